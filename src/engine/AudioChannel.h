@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/AudioDevice.h"
+#include "engine/Behaviour.h"
+
+#include <vector>
+
+namespace engine {
+
+struct SoundClip;
+
+// A sound channel on a scene object: a clip with a loop flag and a volume, plus one-shots
+// mixed over whatever it plays. Its sounds end with the object.
+class AudioChannel : public Behaviour {
+  public:
+    const SoundClip* clip = nullptr;
+    bool loop = false;
+
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+    void play();
+    void stop();
+    bool isPlaying() const;
+    void playOneShot(const SoundClip& oneShot, float volumeScale);
+
+    void onDestroyed() override;
+
+  private:
+    float volume_ = 1;
+    AudioDevice::Voice voice_ = 0;
+    std::vector<AudioDevice::Voice> oneShots_;
+};
+
+} // namespace engine

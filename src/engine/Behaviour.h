@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/Sequence.h"
+
+#include <cstddef>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+
+// A script attached to a scene object. The steps are called by the scene:
+// onCreated inside the instantiate (or addComponent) call, onStart before the first onUpdate,
+// onUpdate once a frame while the object is active in the hierarchy, onContact when one of the
+// object's colliders begins to overlap another, onDestroyed when the behaviour or its object is
+// removed at the end of a frame.
+class Behaviour {
+  public:
+    Behaviour();
+    virtual ~Behaviour();
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
+
+    virtual void onCreated() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onContact(GameObject& /*other*/) {}
+    virtual void onDestroyed() {}
+
+    GameObject& gameObject() const { return *object_; }
+    Scene& scene() const;
+    Engine& engine() const;
+    HandleTable::Id handleId() const { return id_; }
+    bool started() const { return started_; }
+    bool removeRequested() const { return removeRequested_; }
+
+    // Runs the sequence up to its first wait now; it is owned by this behaviour from then on.
+    void startSequence(Sequence sequence);
+    void stopAllSequences();
+
+  private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    HandleTable::Id id_;
+    bool started_ = false;
+    bool removeRequested_ = false;
+    bool removed_ = false;
+    std::size_t listIndex_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/ContactSystem.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace engine {
+
+namespace {
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) {
+        std::swap(a, b);
+    }
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+void tell(Collider& self, GameObject& other) {
+    GameObject& object = self.gameObject();
+    // Handlers may add behaviours; walk by index over the ones present now.
+    const std::size_t count = object.behaviours().size();
+    for (std::size_t i = 0; i < count && i < object.behaviours().size(); ++i) {
+        Behaviour& b = *object.behaviours()[i];
+        if (!b.removeRequested()) {
+            b.onContact(other);
+        }
+    }
+}
+} // namespace
+
+std::uint32_t ContactSystem::layerBit(const std::string& name) {
+    static std::map<std::string, std::uint32_t, std::less<>> bits;
+    auto it = bits.find(name);
+    if (it != bits.end()) {
+        return it->second;
+    }
+    const auto index = static_cast<std::uint32_t>(bits.size() % 32);
+    return bits[name] = 1u << index;
+}
+
+void ContactSystem::add(Collider& collider) {
+    collider.serial_ = nextSerial_++;
+    colliders_.emplace_back(&collider);
+}
+
+void ContactSystem::remove(Collider& collider) {
+    std::erase_if(colliders_, [&](const Ref<Collider>& c) { return c.get() == &collider; });
+    const std::uint32_t s = collider.serial_;
+    std::erase_if(overlapping_, [s](std::uint64_t key) {
+        return static_cast<std::uint32_t>(key >> 32) == s || static_cast<std::uint32_t>(key) == s;
+    });
+}
+
+bool ContactSystem::touches(const Body& a, const Body& b) {
+    const Collider::Shape sa = a.collider->shape();
+    const Collider::Shape sb = b.collider->shape();
+    if (sa == Collider::Shape::Circle && sb == Collider::Shape::Circle) {
+        const float dx = a.cx - b.cx;
+        const float dy = a.cy - b.cy;
+        const float r = a.radius + b.radius;
+        return dx * dx + dy * dy <= r * r;
+    }
+    if (sa == Collider::Shape::Box && sb == Collider::Shape::Circle) {
+        return touches(b, a);
+    }
+    if (sa == Collider::Shape::Circle) {
+        // The circle's centre in the box's own frame, clamped to the box.
+        const float dx = a.cx - b.cx;
+        const float dy = a.cy - b.cy;
+        const float lx = dx * b.cos + dy * b.sin;
+        const float ly = -dx * b.sin + dy * b.cos;
+        const float qx = std::clamp(lx, -b.hx, b.hx);
+        const float qy = std::clamp(ly, -b.hy, b.hy);
+        const float ex = lx - qx;
+        const float ey = ly - qy;
+        return ex * ex + ey * ey <= a.radius * a.radius;
+    }
+    // Two boxes: separating axes along both boxes' edges.
+    const float dx = b.cx - a.cx;
+    const float dy = b.cy - a.cy;
+    const float axes[4][2] = {{a.cos, a.sin}, {-a.sin, a.cos}, {b.cos, b.sin}, {-b.sin, b.cos}};
+    for (const auto& axis : axes) {
+        const float distance = std::abs(dx * axis[0] + dy * axis[1]);
+        const float ra = a.hx * std::abs(a.cos * axis[0] + a.sin * axis[1]) +
+                         a.hy * std::abs(-a.sin * axis[0] + a.cos * axis[1]);
+        const float rb = b.hx * std::abs(b.cos * axis[0] + b.sin * axis[1]) +
+                         b.hy * std::abs(-b.sin * axis[0] + b.cos * axis[1]);
+        if (distance > ra + rb) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ContactSystem::step() {
+    bodies_.clear();
+    std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c; });
+    for (const auto& ref : colliders_) {
+        Collider* c = ref.get();
+        if (c->removeRequested() || !c->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        const GameObject& o = c->gameObject();
+        const Vec3 centre = o.transformPoint({c->offset.x, c->offset.y, 0});
+        const Vec3 scale = o.lossyScale();
+        Body body{};
+        body.collider = c;
+        body.cx = centre.x;
+        body.cy = centre.y;
+        if (c->shape() == Collider::Shape::Circle) {
+            body.radius = static_cast<const CircleCollider*>(c)->radius *
+                          std::max(std::abs(scale.x), std::abs(scale.y));
+            body.minX = body.cx - body.radius;
+            body.maxX = body.cx + body.radius;
+            body.minY = body.cy - body.radius;
+            body.maxY = body.cy + body.radius;
+        } else {
+            const Vec2 size = static_cast<const BoxCollider*>(c)->size;
+            body.hx = size.x * 0.5f * std::abs(scale.x);
+            body.hy = size.y * 0.5f * std::abs(scale.y);
+            const float r = o.rotation() * DegToRad;
+            body.cos = std::cos(r);
+            body.sin = std::sin(r);
+            const float ex = std::abs(body.hx * body.cos) + std::abs(body.hy * body.sin);
+            const float ey = std::abs(body.hx * body.sin) + std::abs(body.hy * body.cos);
+            body.minX = body.cx - ex;
+            body.maxX = body.cx + ex;
+            body.minY = body.cy - ey;
+            body.maxY = body.cy + ey;
+        }
+        bodies_.push_back(body);
+    }
+    std::stable_sort(bodies_.begin(), bodies_.end(),
+                     [](const Body& a, const Body& b) { return a.minX < b.minX; });
+
+    next_.clear();
+    begun_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const Body& a = bodies_[i];
+        for (std::size_t j = i + 1; j < bodies_.size() && bodies_[j].minX <= a.maxX; ++j) {
+            const Body& b = bodies_[j];
+            if (b.minY > a.maxY || b.maxY < a.minY) {
+                continue;
+            }
+            Collider& ca = *a.collider;
+            Collider& cb = *b.collider;
+            if (&ca.gameObject() == &cb.gameObject() || (ca.ignoreMask() & cb.layerBit()) != 0 ||
+                (cb.ignoreMask() & ca.layerBit()) != 0 || !touches(a, b)) {
+                continue;
+            }
+            const std::uint64_t key = pairKey(ca.serial(), cb.serial());
+            next_.insert(key);
+            if (!overlapping_.contains(key)) {
+                begun_.emplace_back(&ca, &cb);
+            }
+        }
+    }
+    std::swap(overlapping_, next_);
+
+    for (auto& [ra, rb] : begun_) {
+        Collider* a = ra.get();
+        Collider* b = rb.get();
+        if (a == nullptr || b == nullptr) {
+            continue;
+        }
+        tell(*a, b->gameObject());
+        if (Collider* a2 = ra.get(); a2 != nullptr && rb.get() != nullptr) {
+            tell(*b, a2->gameObject());
+        }
+    }
+}
+
+} // namespace engine

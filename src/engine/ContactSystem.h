@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Handle.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+
+// Finds the collider pairs that began to overlap this frame and tells both objects, once per
+// overlap. Objects waiting for removal at the end of the frame still take part.
+class ContactSystem {
+  public:
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void step();
+    std::size_t overlapCount() const { return overlapping_.size(); }
+
+    // Layers are named in content; each name gets one of 32 bits.
+    static std::uint32_t layerBit(const std::string& name);
+
+  private:
+    struct Body {
+        Collider* collider;
+        float minX, minY, maxX, maxY;
+        float cx, cy, radius;       // circle
+        float hx, hy, cos, sin;     // box half extents and rotation
+    };
+    static bool touches(const Body& a, const Body& b);
+
+    std::vector<Ref<Collider>> colliders_;
+    std::vector<Body> bodies_;
+    std::unordered_set<std::uint64_t> overlapping_;
+    std::unordered_set<std::uint64_t> next_;
+    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begun_;
+    std::uint32_t nextSerial_ = 1;
+};
+
+} // namespace engine

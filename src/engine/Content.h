@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Template.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct SpriteSheet {
+    std::string name;
+    std::string imagePath;
+    int width = 0;
+    int height = 0;
+};
+
+// A frame of a sprite sheet: its rectangle in image pixels and the point put on the object.
+struct SpriteFrame {
+    std::string name;
+    const SpriteSheet* sheet = nullptr;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+struct AnimationState {
+    std::string name;
+    std::vector<const SpriteFrame*> frames;
+    float fps = 12;
+    bool loop = true;
+};
+
+struct AnimationController {
+    std::string name;
+    std::string speedParameter;
+    std::string initial;
+    std::map<std::string, AnimationState, std::less<>> states;
+    const AnimationState* find(std::string_view state) const {
+        auto it = states.find(state);
+        return it == states.end() ? nullptr : &it->second;
+    }
+};
+
+struct Glyph {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int advance = 0;
+};
+
+struct Font {
+    std::string name;
+    const SpriteSheet* sheet = nullptr;
+    int lineHeight = 8;
+    std::map<char32_t, Glyph> glyphs;
+};
+
+struct SoundClip {
+    std::string name;
+    std::string path;
+    float seconds = 0;
+};
+
+struct Tileset {
+    std::string name;
+    const SpriteSheet* sheet = nullptr;
+    int tileWidth = 16;
+    int tileHeight = 16;
+    int columns = 1;
+    int count = 0;
+};
+
+// Everything the game loads from its content folder, by name.
+class Content {
+  public:
+    template <class T> using Table = std::map<std::string, std::unique_ptr<T>, std::less<>>;
+
+    std::string root;
+    Table<SpriteSheet> sheets;
+    Table<SpriteFrame> sprites;
+    Table<AnimationController> animations;
+    Table<Font> fonts;
+    Table<SoundClip> sounds;
+    Table<Tileset> tilesets;
+    Table<Template> templates;
+    Table<Template> scenes;
+
+    template <class T> static const T* lookup(const Table<T>& table, std::string_view name) {
+        auto it = table.find(name);
+        return it == table.end() ? nullptr : it->second.get();
+    }
+    const Template* findTemplate(std::string_view name) const { return lookup(templates, name); }
+    const Template* findScene(std::string_view name) const { return lookup(scenes, name); }
+    const SpriteFrame* findSprite(std::string_view name) const { return lookup(sprites, name); }
+    const SoundClip* findSound(std::string_view name) const { return lookup(sounds, name); }
+    const Font* findFont(std::string_view name) const { return lookup(fonts, name); }
+    const AnimationController* findAnimation(std::string_view name) const {
+        return lookup(animations, name);
+    }
+    const Tileset* findTileset(std::string_view name) const { return lookup(tilesets, name); }
+};
+
+} // namespace engine

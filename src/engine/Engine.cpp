@@ -1,0 +1,66 @@
+#include "engine/Engine.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+Engine::Engine(const Content& content, const Registry& registry, Platform platform,
+               std::uint64_t seed)
+    : content_(&content), registry_(&registry), platform_(platform), random_(seed),
+      events_(clock_), ui_(*this) {}
+
+Engine::~Engine() { scene_.reset(); }
+
+void Engine::loadSceneNow(const std::string& name) {
+    pendingScene_.reset();
+    replaceScene(name);
+}
+
+Scene& Engine::startEmptyScene(const std::string& name) {
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(*this, name);
+    events_.markSceneStart();
+    events_.emit("scene", {{"name", name}});
+    return *scene_;
+}
+
+void Engine::replaceScene(const std::string& name) {
+    const Template* t = content_->findScene(name);
+    if (t == nullptr) {
+        throw std::runtime_error("no scene named '" + name + "' in the content");
+    }
+    Scene& scene = startEmptyScene(name);
+    scene.populate(*t);
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused_ != paused) {
+        paused_ = paused;
+        audio().setPaused(paused);
+    }
+}
+
+void Engine::frame(float dt) {
+    if (paused_ || !scene_) {
+        return;
+    }
+    clock_.advance(dt);
+    Scene& scene = *scene_;
+    ui_.process(scene);
+    scene.runStarts();
+    scene.runUpdates();
+    scene.resumeSequences();
+    scene.runContacts();
+    if (drawer_) {
+        drawer_(scene);
+    }
+    scene.resumeEndOfFrame();
+    scene.runRemovals();
+    if (pendingScene_) {
+        const std::string name = *pendingScene_;
+        pendingScene_.reset();
+        replaceScene(name);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/AudioDevice.h"
+#include "engine/BannerService.h"
+#include "engine/Browser.h"
+#include "engine/Clock.h"
+#include "engine/Content.h"
+#include "engine/Display.h"
+#include "engine/EventLog.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Registry.h"
+#include "engine/Scene.h"
+#include "engine/Store.h"
+#include "engine/ui/Ui.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The services a backend provides: the window's or the headless ones.
+struct Platform {
+    AudioDevice& audio;
+    Store& store;
+    BannerService& banner;
+    Browser& browser;
+};
+
+// The engine: its services, the current scene and the frame. The host (the SDL loop, the
+// headless runner, a browser's animation frame, a test) sets the pointer and calls frame()
+// once per frame; nothing here blocks or loops by itself.
+class Engine {
+  public:
+    Engine(const Content& content, const Registry& registry, Platform platform,
+           std::uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Display& display() { return display_; }
+    EventLog& events() { return events_; }
+    Ui& ui() { return ui_; }
+    AudioDevice& audio() const { return platform_.audio; }
+    Store& store() const { return platform_.store; }
+    BannerService& banner() const { return platform_.banner; }
+    Browser& browser() const { return platform_.browser; }
+    const Content& content() const { return *content_; }
+    const Registry& registry() const { return *registry_; }
+
+    Scene* scene() { return scene_.get(); }
+    // Replaces the current scene at the end of this frame.
+    void loadScene(std::string name) { pendingScene_ = std::move(name); }
+    // Replaces the current scene now; for the host, before the first frame.
+    void loadSceneNow(const std::string& name);
+    // An empty scene, for tests and tools that build their objects in code.
+    Scene& startEmptyScene(const std::string& name);
+    std::optional<std::string> pendingScene() const { return pendingScene_; }
+
+    // Called between the contacts and the end-of-frame waits to draw the scene.
+    void setDrawer(std::function<void(Scene&)> drawer) { drawer_ = std::move(drawer); }
+    // While paused (the window lost focus) frames neither run nor advance the clock.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
+
+    // One frame of dt unscaled seconds: ui, starts, updates, sequences, contacts, drawing,
+    // end-of-frame waits, removals, then a requested scene change.
+    void frame(float dt);
+
+  private:
+    void replaceScene(const std::string& name);
+
+    const Content* content_;
+    const Registry* registry_;
+    Platform platform_;
+    Clock clock_;
+    Input input_;
+    Random random_;
+    Display display_;
+    EventLog events_;
+    Ui ui_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pendingScene_;
+    std::function<void(Scene&)> drawer_;
+    bool paused_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/FieldCodec.h"
+
+#include "engine/Registry.h"
+
+namespace engine {
+
+GameObject* resolvePath(const InstantiateContext& ctx, const std::string& path) {
+    if (path.empty() || path == ".") {
+        return &ctx.templateRoot;
+    }
+    return ctx.templateRoot.find(path);
+}
+
+const BehaviourClass* findClass(const Registry& registry, std::string_view name) {
+    return registry.find(name);
+}
+
+std::string describe(const nlohmann::json& value) {
+    std::string text = value.dump();
+    if (text.size() > 40) {
+        text = text.substr(0, 37) + "...";
+    }
+    return text;
+}
+
+std::optional<int> decodeEnum(const nlohmann::json& value, const std::vector<std::string>& names,
+                              LoadContext& ctx) {
+    if (value.is_number_integer()) {
+        const int index = value.get<int>();
+        if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
+            ctx.error("value " + std::to_string(index) + " is out of range 0.." +
+                      std::to_string(names.size() - 1));
+            return std::nullopt;
+        }
+        return index;
+    }
+    if (value.is_string()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == value.get<std::string>()) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    std::string known;
+    for (const auto& n : names) {
+        known += (known.empty() ? "" : ", ") + n;
+    }
+    ctx.error("expected one of " + known + ", found " + describe(value));
+    return std::nullopt;
+}
+
+std::optional<std::vector<float>> decodeFloats(const nlohmann::json& v, std::size_t minCount,
+                                               std::size_t maxCount, LoadContext& ctx) {
+    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) {
+        ctx.error("expected a list of " + std::to_string(minCount) +
+                  (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
+                  " numbers, found " + describe(v));
+        return std::nullopt;
+    }
+    std::vector<float> out;
+    for (const auto& item : v) {
+        if (!item.is_number()) {
+            ctx.error("expected a number, found " + describe(item));
+            return std::nullopt;
+        }
+        out.push_back(item.get<float>());
+    }
+    return out;
+}
+
+// {"target": "Path/To/Object", "component": "Class", "method": "Name", "argument": 2}
+UiAction::Binding decodeAction(const nlohmann::json& value, LoadContext& ctx) {
+    UiAction::Binding binding;
+    if (value.is_null()) {
+        return binding;
+    }
+    if (!value.is_object() || !value.contains("component") || !value.contains("method") ||
+        !value["component"].is_string() || !value["method"].is_string()) {
+        ctx.error("expected {\"target\", \"component\", \"method\"}, found " + describe(value));
+        return binding;
+    }
+    const BehaviourClass* cls = ctx.registry.find(value["component"].get<std::string>());
+    if (cls == nullptr) {
+        ctx.error("unknown behaviour '" + value["component"].get<std::string>() + "'");
+        return binding;
+    }
+    auto m = cls->methods.find(value["method"].get<std::string>());
+    if (m == cls->methods.end()) {
+        ctx.error(cls->name + " has no method '" + value["method"].get<std::string>() + "'");
+        return binding;
+    }
+    if (value.contains("target") && !value["target"].is_string()) {
+        ctx.error("target must be an object path, found " + describe(value["target"]));
+        return binding;
+    }
+    if (m->second.takesInt && !(value.contains("argument") && value["argument"].is_number_integer())) {
+        ctx.error(cls->name + "." + m->second.name + " needs a whole-number \"argument\"");
+        return binding;
+    }
+    binding.targetPath = value.value("target", std::string());
+    binding.targetClass = cls;
+    binding.argument = value.value("argument", 0);
+    ctx.pathChecks.push_back({ctx.where, binding.targetPath, cls});
+    binding.method = &m->second;
+    return binding;
+}
+
+UiAction UiAction::bind(const Binding& binding, const InstantiateContext& ctx) {
+    UiAction action;
+    if (binding.method == nullptr) {
+        return action;
+    }
+    if (GameObject* target = resolvePath(ctx, binding.targetPath)) {
+        for (const auto& b : target->behaviours()) {
+            if (binding.targetClass->isInstance(*b)) {
+                action.target_ = b.get();
+                break;
+            }
+        }
+    }
+    action.method_ = binding.method;
+    action.argument_ = binding.argument;
+    return action;
+}
+
+void UiAction::operator()(float value) const {
+    if (handler_) {
+        handler_(value);
+        return;
+    }
+    if (Behaviour* target = target_.get(); target != nullptr && method_ != nullptr) {
+        method_->invoke(*target, argument_, value);
+    }
+}
+
+} // namespace engine

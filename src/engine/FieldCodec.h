@@ -1,0 +1,272 @@
+#pragma once
+
+#include "engine/Content.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
+#include "engine/Template.h"
+#include "engine/UiAction.h"
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Registry;
+struct BehaviourClass;
+
+// An object path that a field names, checked once its template's whole tree is known.
+struct PathCheck {
+    std::string where;
+    std::string path;
+    // The object must carry a behaviour of this class (nullptr: any object will do).
+    const BehaviourClass* requiredClass = nullptr;
+};
+
+// What decoding a content value may consult and where it reports faults.
+struct LoadContext {
+    const Content& content;
+    const Registry& registry;
+    std::vector<std::string>& errors;
+    std::vector<PathCheck>& pathChecks;
+    // Names the file and the place in it, e.g. "templates/Enemy1.json: Enemy1/Body: Sprite".
+    std::string where;
+
+    void error(const std::string& message) { errors.push_back(where + ": " + message); }
+};
+
+// Resolves a path relative to the instantiated template root: "" or "." is the root itself.
+GameObject* resolvePath(const InstantiateContext& ctx, const std::string& path);
+const BehaviourClass* findClass(const Registry& registry, std::string_view name);
+std::optional<int> decodeEnum(const nlohmann::json& value, const std::vector<std::string>& names,
+                              LoadContext& ctx);
+UiAction::Binding decodeAction(const nlohmann::json& value, LoadContext& ctx);
+
+std::string describe(const nlohmann::json& value);
+
+template <class T> using Getter = std::function<T(const InstantiateContext&)>;
+
+template <class T> Getter<T> constant(T value) {
+    return [value](const InstantiateContext&) { return value; };
+}
+
+template <class T, class Enable = void> struct FieldCodec;
+
+template <> struct FieldCodec<bool> {
+    static std::string typeName() { return "bool"; }
+    static Getter<bool> decode(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_boolean()) {
+            ctx.error("expected true or false, found " + describe(v));
+            return nullptr;
+        }
+        return constant(v.get<bool>());
+    }
+};
+
+template <> struct FieldCodec<int> {
+    static std::string typeName() { return "int"; }
+    static Getter<int> decode(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_number_integer()) {
+            ctx.error("expected a whole number, found " + describe(v));
+            return nullptr;
+        }
+        return constant(v.get<int>());
+    }
+};
+
+template <> struct FieldCodec<float> {
+    static std::string typeName() { return "float"; }
+    static Getter<float> decode(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_number()) {
+            ctx.error("expected a number, found " + describe(v));
+            return nullptr;
+        }
+        return constant(v.get<float>());
+    }
+};
+
+template <> struct FieldCodec<std::string> {
+    static std::string typeName() { return "string"; }
+    static Getter<std::string> decode(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_string()) {
+            ctx.error("expected a string, found " + describe(v));
+            return nullptr;
+        }
+        return constant(v.get<std::string>());
+    }
+};
+
+std::optional<std::vector<float>> decodeFloats(const nlohmann::json& v, std::size_t minCount,
+                                               std::size_t maxCount, LoadContext& ctx);
+
+template <> struct FieldCodec<Vec2> {
+    static std::string typeName() { return "vec2"; }
+    static Getter<Vec2> decode(const nlohmann::json& v, LoadContext& ctx) {
+        auto f = decodeFloats(v, 2, 2, ctx);
+        return f ? constant(Vec2{(*f)[0], (*f)[1]}) : nullptr;
+    }
+};
+
+template <> struct FieldCodec<Vec3> {
+    static std::string typeName() { return "vec3"; }
+    static Getter<Vec3> decode(const nlohmann::json& v, LoadContext& ctx) {
+        auto f = decodeFloats(v, 2, 3, ctx);
+        return f ? constant(Vec3{(*f)[0], (*f)[1], f->size() > 2 ? (*f)[2] : 0.0f}) : nullptr;
+    }
+};
+
+template <> struct FieldCodec<Rgba> {
+    static std::string typeName() { return "colour"; }
+    static Getter<Rgba> decode(const nlohmann::json& v, LoadContext& ctx) {
+        auto f = decodeFloats(v, 3, 4, ctx);
+        return f ? constant(Rgba{(*f)[0], (*f)[1], (*f)[2], f->size() > 3 ? (*f)[3] : 1.0f})
+                 : nullptr;
+    }
+};
+
+// A content item looked up by name in one of the content tables.
+template <class T> struct NamedCodec {
+    static Getter<const T*> decode(const nlohmann::json& v, LoadContext& ctx,
+                                   const Content::Table<T>& table, const char* kind) {
+        if (v.is_null()) {
+            return constant<const T*>(nullptr);
+        }
+        if (!v.is_string()) {
+            ctx.error(std::string("expected the name of a ") + kind + ", found " + describe(v));
+            return nullptr;
+        }
+        const T* item = Content::lookup(table, v.get<std::string>());
+        if (item == nullptr) {
+            ctx.error(std::string("no ") + kind + " named '" + v.get<std::string>() + "'");
+            return nullptr;
+        }
+        return constant(item);
+    }
+};
+
+template <> struct FieldCodec<const Template*> {
+    static std::string typeName() { return "template"; }
+    static Getter<const Template*> decode(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<Template>::decode(v, ctx, ctx.content.templates, "template");
+    }
+};
+template <> struct FieldCodec<const SoundClip*> {
+    static std::string typeName() { return "sound"; }
+    static Getter<const SoundClip*> decode(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<SoundClip>::decode(v, ctx, ctx.content.sounds, "sound");
+    }
+};
+template <> struct FieldCodec<const SpriteFrame*> {
+    static std::string typeName() { return "sprite"; }
+    static Getter<const SpriteFrame*> decode(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<SpriteFrame>::decode(v, ctx, ctx.content.sprites, "sprite");
+    }
+};
+template <> struct FieldCodec<const AnimationController*> {
+    static std::string typeName() { return "animation"; }
+    static Getter<const AnimationController*> decode(const nlohmann::json& v,
+                                                     LoadContext& ctx) {
+        return NamedCodec<AnimationController>::decode(v, ctx, ctx.content.animations,
+                                                       "animation controller");
+    }
+};
+template <> struct FieldCodec<const Font*> {
+    static std::string typeName() { return "font"; }
+    static Getter<const Font*> decode(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<Font>::decode(v, ctx, ctx.content.fonts, "font");
+    }
+};
+template <> struct FieldCodec<const Tileset*> {
+    static std::string typeName() { return "tileset"; }
+    static Getter<const Tileset*> decode(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<Tileset>::decode(v, ctx, ctx.content.tilesets, "tileset");
+    }
+};
+
+// An object of the template's own tree, named by its path from the template's root.
+template <> struct FieldCodec<Ref<GameObject>> {
+    static std::string typeName() { return "object"; }
+    static Getter<Ref<GameObject>> decode(const nlohmann::json& v, LoadContext& ctx) {
+        if (v.is_null()) {
+            return constant(Ref<GameObject>());
+        }
+        if (!v.is_string()) {
+            ctx.error("expected an object path, found " + describe(v));
+            return nullptr;
+        }
+        const std::string path = v.get<std::string>();
+        ctx.pathChecks.push_back({ctx.where, path, nullptr});
+        return [path](const InstantiateContext& ic) { return Ref<GameObject>(resolvePath(ic, path)); };
+    }
+};
+
+// A behaviour on an object of the template's tree: the object's path; the behaviour is the
+// first one on that object of the field's class.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
+    static std::string typeName() { return "behaviour"; }
+    static Getter<Ref<T>> decode(const nlohmann::json& v, LoadContext& ctx) {
+        if (v.is_null()) {
+            return constant(Ref<T>());
+        }
+        if (!v.is_string()) {
+            ctx.error("expected an object path, found " + describe(v));
+            return nullptr;
+        }
+        const std::string path = v.get<std::string>();
+        ctx.pathChecks.push_back({ctx.where, path, nullptr});
+        return [path](const InstantiateContext& ic) {
+            GameObject* o = resolvePath(ic, path);
+            return Ref<T>(o != nullptr ? o->getComponent<T>() : nullptr);
+        };
+    }
+};
+
+template <> struct FieldCodec<UiAction> {
+    static std::string typeName() { return "action"; }
+    static Getter<UiAction> decode(const nlohmann::json& v, LoadContext& ctx) {
+        auto binding = decodeAction(v, ctx);
+        if (!binding.method && !v.is_null()) {
+            return nullptr;
+        }
+        return [binding](const InstantiateContext& ic) { return UiAction::bind(binding, ic); };
+    }
+};
+
+template <class T> struct FieldCodec<std::vector<T>> {
+    static std::string typeName() { return "list of " + FieldCodec<T>::typeName(); }
+    static Getter<std::vector<T>> decode(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_array()) {
+            ctx.error("expected a list, found " + describe(v));
+            return nullptr;
+        }
+        std::vector<Getter<T>> items;
+        const std::string where = ctx.where;
+        bool ok = true;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            ctx.where = where + "[" + std::to_string(i) + "]";
+            auto g = FieldCodec<T>::decode(v[i], ctx);
+            ok = ok && g != nullptr;
+            items.push_back(std::move(g));
+        }
+        ctx.where = where;
+        if (!ok) {
+            return nullptr;
+        }
+        return [items](const InstantiateContext& ic) {
+            std::vector<T> out;
+            out.reserve(items.size());
+            for (const auto& g : items) {
+                out.push_back(g(ic));
+            }
+            return out;
+        };
+    }
+};
+
+} // namespace engine

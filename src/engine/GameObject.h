@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class Scene;
+
+enum class Space { Self, World };
+
+// A scene object: a transform in a tree, a name, a tag, an active flag and its behaviours.
+// Objects are owned by their parent (top-level ones by the scene's hidden root).
+class GameObject {
+  public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Scene& scene() const { return *scene_; }
+    HandleTable::Id handleId() const { return id_; }
+    Ref<GameObject> ref() { return Ref<GameObject>(this); }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active) { active_ = active; }
+    // True once destruction has been requested; the object lives until the end of the frame.
+    bool destroyRequested() const { return destroyRequested_; }
+
+    // The parent, or nullptr for a top-level object.
+    GameObject* parent() const;
+    // Moves this object under parent (nullptr: the scene's top level). With keepWorld the world
+    // position, rotation and scale stay; otherwise the local values do.
+    void setParent(GameObject* parent, bool keepWorld = true);
+    std::size_t childCount() const { return children_.size(); }
+    GameObject& child(std::size_t index) const { return *children_[index]; }
+    // A direct child by name, or a path of names separated by '/': "Body/CannonBody".
+    GameObject* find(std::string_view path) const;
+    // This object or any descendant with the name, depth first.
+    GameObject* findInTree(std::string_view name);
+    bool isDescendantOf(const GameObject& ancestor) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    float localRotation() const { return localRotation_; }
+    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    float rotation() const;
+    void setRotation(float worldDegrees);
+    Vec3 lossyScale() const;
+    // Moves by delta along this object's own axes (Space::Self) or the world's.
+    void translate(Vec3 delta, Space space = Space::Self);
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    // The object's own x and y axes in world space.
+    Vec3 right() const { return rotateZ({1, 0, 0}, rotation()); }
+    Vec3 up() const { return rotateZ({0, 1, 0}, rotation()); }
+
+    template <class T, class... Args> T& addComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& behaviour = *owned;
+        attach(std::move(owned));
+        return behaviour;
+    }
+    template <class T> T* getComponent() const {
+        for (const auto& b : behaviours_) {
+            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !isRemoved(*b)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (const auto& b : behaviours_) {
+            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !isRemoved(*b)) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+    // Depth first through this object and its descendants, active or not.
+    template <class T> T* getComponentInChildren() {
+        if (T* t = getComponent<T>()) {
+            return t;
+        }
+        for (auto& c : children_) {
+            if (T* t = c->getComponentInChildren<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+  private:
+    friend class Scene;
+    void attach(std::unique_ptr<Behaviour> behaviour);
+    static bool isRemoved(const Behaviour& b);
+    std::unique_ptr<GameObject> detach(GameObject& child);
+    void adopt(std::unique_ptr<GameObject> child);
+
+    Scene* scene_;
+    HandleTable::Id id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool active_ = true;
+    bool destroyRequested_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    Vec3 localPosition_;
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+};
+
+} // namespace engine

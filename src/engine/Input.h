@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// The one pointer: the mouse's left button or the first finger. Positions are screen pixels
+// with the origin at the bottom left.
+class Input {
+  public:
+    struct Sample {
+        bool down = false;
+        Vec2 position;
+    };
+
+    // Called by the backend before each frame with the pointer as it is now.
+    void beginFrame(Sample sample) {
+        pressed_ = sample.down && !held_;
+        released_ = !sample.down && held_;
+        held_ = sample.down;
+        position_ = sample.position;
+    }
+
+    bool held() const { return held_; }
+    // Went down this frame: the first touch of a drag.
+    bool pressed() const { return pressed_; }
+    bool released() const { return released_; }
+    Vec2 position() const { return position_; }
+    int touchCount() const { return held_ ? 1 : 0; }
+
+    bool multiTouch() const { return multiTouch_; }
+    void setMultiTouch(bool on) { multiTouch_ = on; }
+
+  private:
+    bool held_ = false;
+    bool pressed_ = false;
+    bool released_ = false;
+    Vec2 position_;
+    bool multiTouch_ = true;
+};
+
+} // namespace engine

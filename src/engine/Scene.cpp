@@ -1,0 +1,264 @@
+#include "engine/Scene.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "engine/Template.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name)
+    : engine_(&engine), name_(std::move(name)), sequences_(engine.clock()),
+      root_(std::make_unique<GameObject>(*this, "")) {}
+
+namespace {
+void collectBehaviours(GameObject& object, std::vector<Behaviour*>& out) {
+    for (const auto& b : object.behaviours()) {
+        out.push_back(b.get());
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        collectBehaviours(object.child(i), out);
+    }
+}
+} // namespace
+
+// Unloading a scene tells every behaviour it is going, as removal at the end of a frame does.
+Scene::~Scene() {
+    tearingDown_ = true;
+    std::vector<Behaviour*> all;
+    collectBehaviours(*root_, all);
+    for (Behaviour* b : all) {
+        if (!b->removed_) {
+            b->removed_ = true;
+            b->onDestroyed();
+        }
+    }
+    for (Behaviour* b : all) {
+        sequences_.stopAll(*b);
+    }
+    root_.reset();
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& object = *owned;
+    (parent != nullptr ? *parent : *root_).adopt(std::move(owned));
+    return object;
+}
+
+GameObject& Scene::build(const ObjectSpec& spec, GameObject* parent) {
+    GameObject& object = createObject(spec.name, parent);
+    object.setTag(spec.tag);
+    object.setActive(spec.active);
+    object.setLocalPosition(spec.position);
+    object.setLocalRotation(spec.rotation);
+    object.setLocalScale(spec.scale);
+    for (const auto& c : spec.components) {
+        object.attach(c.type->create());
+    }
+    for (const auto& child : spec.children) {
+        build(child, &object);
+    }
+    return object;
+}
+
+void Scene::applyFields(const ObjectSpec& spec, GameObject& object, GameObject& templateRoot) {
+    const InstantiateContext ctx{*this, templateRoot};
+    for (std::size_t i = 0; i < spec.components.size(); ++i) {
+        Behaviour& b = *object.behaviours()[i];
+        for (const auto& apply : spec.components[i].fields) {
+            apply(b, ctx);
+        }
+    }
+    for (std::size_t i = 0; i < spec.children.size(); ++i) {
+        applyFields(spec.children[i], object.child(i), templateRoot);
+    }
+}
+
+// Fields are set once the whole tree exists, so that paths inside it resolve; onCreated runs
+// after that, inside the instantiate call.
+void Scene::finishCreating() {
+    std::vector<Behaviour*> created = std::move(creating_.back());
+    creating_.pop_back();
+    for (Behaviour* b : created) {
+        b->onCreated();
+    }
+}
+
+GameObject& Scene::instantiate(const Template& t, GameObject* parent) {
+    creating_.emplace_back();
+    GameObject& object = build(t.root, parent);
+    applyFields(t.root, object, object);
+    finishCreating();
+    return object;
+}
+
+GameObject& Scene::instantiate(const Template& t, Vec3 position, float rotation,
+                               GameObject* parent) {
+    creating_.emplace_back();
+    GameObject& object = build(t.root, parent);
+    object.setPosition(position);
+    object.setRotation(rotation);
+    applyFields(t.root, object, object);
+    finishCreating();
+    return object;
+}
+
+void Scene::populate(const Template& sceneTemplate) {
+    creating_.emplace_back();
+    const std::size_t first = root_->childCount();
+    for (const auto& spec : sceneTemplate.root.children) {
+        build(spec, nullptr);
+    }
+    for (std::size_t i = 0; i < sceneTemplate.root.children.size(); ++i) {
+        applyFields(sceneTemplate.root.children[i], root_->child(first + i), *root_);
+    }
+    finishCreating();
+}
+
+void Scene::attached(Behaviour& behaviour) {
+    behaviour.listIndex_ = behaviours_.size();
+    behaviours_.push_back(&behaviour);
+    unstarted_.push_back(&behaviour);
+    if (!creating_.empty()) {
+        creating_.back().push_back(&behaviour);
+    } else {
+        behaviour.onCreated();
+    }
+}
+
+void Scene::destroy(GameObject& object) {
+    if (!object.destroyRequested_ && &object != root_.get()) {
+        object.destroyRequested_ = true;
+        doomedObjects_.push_back(object.ref());
+    }
+}
+
+void Scene::destroy(Behaviour& behaviour) {
+    if (!behaviour.removeRequested_) {
+        behaviour.removeRequested_ = true;
+        doomedBehaviours_.push_back(&behaviour);
+    }
+}
+
+GameObject* Scene::find(std::string_view nameOrPath) {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        return root_->find(nameOrPath);
+    }
+    for (std::size_t i = 0; i < root_->childCount(); ++i) {
+        if (GameObject* found = root_->child(i).findInTree(nameOrPath)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+void collectTagged(GameObject& object, std::string_view tag, std::vector<GameObject*>& out) {
+    if (object.compareTag(tag)) {
+        out.push_back(&object);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        collectTagged(object.child(i), tag, out);
+    }
+}
+} // namespace
+
+std::vector<GameObject*> Scene::findWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (std::size_t i = 0; i < root_->childCount(); ++i) {
+        collectTagged(root_->child(i), tag, found);
+    }
+    return found;
+}
+
+// Behaviours created during this phase start in it too; ones on inactive objects wait.
+void Scene::runStarts() {
+    for (int pass = 0; pass < 16 && !unstarted_.empty(); ++pass) {
+        std::vector<Ref<Behaviour>> batch = std::move(unstarted_);
+        unstarted_.clear();
+        bool progressed = false;
+        for (auto& ref : batch) {
+            Behaviour* b = ref.get();
+            if (b == nullptr || b->removed_) {
+                continue;
+            }
+            if (!b->gameObject().activeInHierarchy()) {
+                unstarted_.push_back(b);
+                continue;
+            }
+            b->started_ = true;
+            progressed = true;
+            b->onStart();
+        }
+        if (!progressed) {
+            break;
+        }
+    }
+}
+
+void Scene::runUpdates() {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->started_ && !b->removed_ && b->gameObject().activeInHierarchy()) {
+            b->onUpdate();
+        }
+    }
+}
+
+void Scene::retire(Behaviour& b) {
+    if (b.removed_) {
+        return;
+    }
+    b.removed_ = true;
+    b.onDestroyed();
+    sequences_.stopAll(b);
+    behaviours_[b.listIndex_] = nullptr;
+}
+
+void Scene::remove(GameObject& object) {
+    for (const auto& b : object.behaviours()) {
+        retire(*b);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        remove(object.child(i));
+    }
+}
+
+// Removal may itself request more (a behaviour's onDestroyed destroying another object), so the
+// queues are drained until they stay empty.
+void Scene::runRemovals() {
+    while (!doomedObjects_.empty() || !doomedBehaviours_.empty()) {
+        std::vector<Ref<Behaviour>> behaviours = std::move(doomedBehaviours_);
+        doomedBehaviours_.clear();
+        for (auto& ref : behaviours) {
+            if (Behaviour* b = ref.get()) {
+                GameObject& owner = b->gameObject();
+                retire(*b);
+                std::erase_if(owner.behaviours_, [b](const auto& p) { return p.get() == b; });
+            }
+        }
+        std::vector<Ref<GameObject>> objects = std::move(doomedObjects_);
+        doomedObjects_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.get()) {
+                remove(*o);
+            }
+        }
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.get()) {
+                o->parent_->detach(*o).reset();
+            }
+        }
+    }
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        behaviours_[i]->listIndex_ = i;
+    }
+}
+
+} // namespace engine
+

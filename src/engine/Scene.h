@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/ContactSystem.h"
+#include "engine/GameObject.h"
+#include "engine/SequenceRunner.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+struct Template;
+struct ObjectSpec;
+
+// One loaded scene: its object tree, its behaviours, sequences and contacts, and the phases of
+// a frame that the engine runs on it in order.
+class Scene {
+  public:
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return *engine_; }
+    const std::string& name() const { return name_; }
+    SequenceRunner& sequences() { return sequences_; }
+    ContactSystem& contacts() { return contacts_; }
+    // The hidden object that owns the top-level objects.
+    GameObject& root() { return *root_; }
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // The template's tree at a world position and rotation, under parent (nullptr: top level).
+    GameObject& instantiate(const Template& t, Vec3 position, float rotation,
+                            GameObject* parent = nullptr);
+    // The template's tree keeping the template's own local position, rotation and scale.
+    GameObject& instantiate(const Template& t, GameObject* parent = nullptr);
+    // Builds a scene file's top-level objects.
+    void populate(const Template& sceneTemplate);
+    // Removes the object with its children, or one behaviour, at the end of the frame.
+    void destroy(GameObject& object);
+    void destroy(Behaviour& behaviour);
+
+    // The first object with this name anywhere in the scene (depth first), active or not;
+    // a path "A/B" looks up B under the first top-level A.
+    GameObject* find(std::string_view nameOrPath);
+    std::vector<GameObject*> findWithTag(std::string_view tag);
+    std::size_t behaviourCount() const { return behaviours_.size(); }
+
+    // Frame phases, in the order the engine calls them.
+    void runStarts();
+    void runUpdates();
+    void resumeSequences() { sequences_.resumeTimed(); }
+    void runContacts() { contacts_.step(); }
+    void resumeEndOfFrame() { sequences_.resumeEndOfFrame(); }
+    void runRemovals();
+
+  private:
+    friend class GameObject;
+    GameObject& build(const ObjectSpec& spec, GameObject* parent);
+    void finishCreating();
+    void applyFields(const ObjectSpec& spec, GameObject& object, GameObject& templateRoot);
+    void attached(Behaviour& behaviour);
+    void remove(GameObject& object);
+    void retire(Behaviour& behaviour);
+
+    Engine* engine_;
+    std::string name_;
+    SequenceRunner sequences_;
+    ContactSystem contacts_;
+    std::unique_ptr<GameObject> root_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Ref<Behaviour>> unstarted_;
+    std::vector<Ref<GameObject>> doomedObjects_;
+    std::vector<Ref<Behaviour>> doomedBehaviours_;
+    // Behaviours built by an instantiate in progress wait here for their fields before onCreated.
+    std::vector<std::vector<Behaviour*>> creating_;
+    bool tearingDown_ = false;
+};
+
+} // namespace engine

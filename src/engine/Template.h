@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+class Scene;
+struct BehaviourClass;
+
+// What an instantiate call resolves object paths against: relative paths start at the
+// instantiated template's root object (for a scene, at the scene's top level).
+struct InstantiateContext {
+    Scene& scene;
+    GameObject& templateRoot;
+};
+
+// Sets one field of a freshly built behaviour to the value decoded from content.
+using FieldApplier = std::function<void(Behaviour&, const InstantiateContext&)>;
+
+struct ComponentSpec {
+    const BehaviourClass* type = nullptr;
+    std::vector<FieldApplier> fields;
+};
+
+// One object of a stored tree, as content describes it.
+struct ObjectSpec {
+    std::string name;
+    std::string tag = "Untagged";
+    bool active = true;
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    std::vector<ComponentSpec> components;
+    std::vector<ObjectSpec> children;
+};
+
+// A stored object tree that content defines and the game instantiates; a scene is one too,
+// whose root's children are the scene's top-level objects.
+struct Template {
+    std::string name;
+    std::string file;
+    ObjectSpec root;
+};
+
+} // namespace engine

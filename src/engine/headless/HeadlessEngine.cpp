@@ -1,0 +1,28 @@
+#include "engine/headless/HeadlessEngine.h"
+
+namespace engine {
+
+HeadlessEngine::HeadlessEngine(const Content& content, const Registry& registry,
+                               std::uint64_t seed, Store* store)
+    : engine_(content, registry,
+              Platform{audio_, store != nullptr ? *store : memoryStore_, banner_, browser_},
+              seed) {
+    audio_.setClock(engine_.clock());
+}
+
+void HeadlessEngine::frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine_.input().beginFrame(pointer_);
+        engine_.frame(step_);
+    }
+}
+
+void HeadlessEngine::runFor(double seconds) {
+    const double end = engine_.clock().time() + seconds - 1e-7;
+    // A frozen clock (time scale 0) would never get there; give up after an hour of frames.
+    for (int guard = 0; engine_.clock().time() < end && guard < 216000; ++guard) {
+        frames(1);
+    }
+}
+
+} // namespace engine

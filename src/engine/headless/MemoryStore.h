@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Store.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+// A store kept in memory; save() copies the values to what a file would hold.
+class MemoryStore : public Store {
+  public:
+    int getInt(std::string_view key, int fallback) const override;
+    float getFloat(std::string_view key, float fallback) const override;
+    bool hasKey(std::string_view key) const override { return values_.contains(key); }
+    void setInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
+    void setFloat(std::string_view key, float value) override {
+        values_[std::string(key)] = value;
+    }
+    void save() override {
+        saved_ = values_;
+        ++saveCount_;
+    }
+
+    const nlohmann::json& values() const { return values_; }
+    // What the last save() wrote.
+    const nlohmann::json& saved() const { return saved_; }
+    int saveCount() const { return saveCount_; }
+    void replaceAll(nlohmann::json values) { values_ = std::move(values); }
+
+  private:
+    nlohmann::json values_ = nlohmann::json::object();
+    nlohmann::json saved_ = nlohmann::json::object();
+    int saveCount_ = 0;
+};
+
+} // namespace engine

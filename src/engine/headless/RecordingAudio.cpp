@@ -1,0 +1,34 @@
+#include "engine/headless/RecordingAudio.h"
+
+#include "engine/Content.h"
+
+
+namespace engine {
+
+AudioDevice::Voice RecordingAudio::play(const SoundClip& clip, float volume, bool loop) {
+    played_.push_back({clock_->frame(), clip.name, volume, loop});
+    const Voice v = next_++;
+    voices_[v] = {clock_->unscaledTime() + static_cast<double>(clip.seconds), volume, loop};
+    return v;
+}
+
+void RecordingAudio::stop(Voice voice) { voices_.erase(voice); }
+
+void RecordingAudio::setVolume(Voice voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) {
+        it->second.volume = volume;
+    }
+}
+
+// Sound plays on in real time whatever the time scale, as a mixer's would.
+bool RecordingAudio::playing(Voice voice) const {
+    auto it = voices_.find(voice);
+    return it != voices_.end() && (it->second.loop || clock_->unscaledTime() < it->second.endsAt);
+}
+
+float RecordingAudio::volumeOf(Voice voice) const {
+    auto it = voices_.find(voice);
+    return it == voices_.end() ? 0.0f : it->second.volume;
+}
+
+} // namespace engine
