@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Scene;
+
+// An orthographic camera looking down z at its object's position; it shows orthographicSize
+// world units above and below its centre, and as much sideways as the screen's aspect allows.
+class Camera : public Behaviour {
+  public:
+    float orthographicSize = 7.125f;
+    Rgba background{0, 0, 0, 1};
+
+    // The scene's main camera: the first camera on an object tagged "MainCamera".
+    static Camera* main(Scene& scene);
+
+    // Screen pixels (origin bottom left) to viewport (0..1 over the screen), z unchanged.
+    Vec3 screenToViewport(Vec3 screen) const;
+    Vec3 viewportToWorld(Vec3 viewport) const;
+    Vec3 worldToViewport(Vec3 world) const;
+    Vec3 worldToScreen(Vec3 world) const;
+    Vec3 screenToWorld(Vec3 screen) const;
+    float halfWidth() const;
+};
+
+} // namespace engine

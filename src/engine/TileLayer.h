@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+#include <vector>
+
+namespace engine {
+
+struct Tileset;
+
+// A grid of tiles drawn with its object's position at the grid's bottom-left corner, one world
+// unit per 16 pixels. Row 0 of tiles is the top row, as in the map editor; -1 is no tile.
+class TileLayer : public Behaviour {
+  public:
+    const Tileset* tileset = nullptr;
+    int width = 0;
+    int height = 0;
+    std::vector<int> tiles;
+    int order = -100;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace engine {
+
+class Display;
+class Scene;
+struct SpriteSheet;
+
+// One textured (or, without a sheet, filled) rectangle on the pixel-art canvas.
+struct DrawCommand {
+    const SpriteSheet* sheet = nullptr;
+    int sx = 0;
+    int sy = 0;
+    int sw = 0;
+    int sh = 0;
+    // Destination in canvas pixels, origin top left, y down.
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+    // Degrees clockwise on screen about (x + pivotX, y + pivotY).
+    float angle = 0;
+    float pivotX = 0;
+    float pivotY = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Rgba color;
+};
+
+// A frame's picture as the backends draw it: world sprites and tiles by order, then the user
+// interface canvases on top.
+struct DrawList {
+    float canvasWidth = 128;
+    float canvasHeight = 228;
+    Rgba clear{0, 0, 0, 1};
+    std::vector<DrawCommand> commands;
+};
+
+void buildDrawList(Scene& scene, const Display& display, DrawList& out);
+
+} // namespace engine

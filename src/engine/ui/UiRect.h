@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// A rectangle in UI units (canvas pixels, origin bottom left) laid out against its parent's
+// rectangle or the canvas. The anchors are fractions of the parent's rectangle; with
+// anchorMin == anchorMax the rectangle is size wide and high, otherwise size is added to the
+// anchored span. The object's local x and y offset the pivot from the anchor.
+class UiRect : public Behaviour {
+  public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 size{100, 30};
+
+    struct Rect {
+        float x = 0;
+        float y = 0;
+        float w = 0;
+        float h = 0;
+        bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    };
+    // The rectangle on the canvas, through the chain of parent UiRects.
+    Rect canvasRect() const;
+};
+
+} // namespace engine
