@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+// Steering by dragging a finger anywhere on the screen: the steered object follows the
+// finger's relative motion. Shared by the game's helicopter and the settings screen's copy.
+struct DragSteering {
+    static constexpr float MoveRangeX = 3.5f;
+    static constexpr float MoveRangeY = 6;
+    static constexpr float MoveSpeed = 10;
+    // Screen height over width of the reference display: finger travel in y counts as much
+    // as the same distance in x.
+    static constexpr float VerticalFactor = 1.78125f;
+    static constexpr float GridStep = 1.0f / 16.0f;
+
+    // The main camera's viewport point of the screen point (x, y * VerticalFactor, 0).
+    static engine::Vec3 GetViewportPoint(const engine::Camera& camera, float mousePositionX,
+                                         float mousePositionY);
+    // y to the nearest multiple of GridStep, halves to the even neighbour.
+    static float SnapY(float y);
+    // One frame of a drag with the finger at viewportPoint: a fresh drag (beforeViewportPoint
+    // zero) starts where the finger is and does not move; otherwise the object moves by the
+    // finger's motion times gain along its own axes, is held within the ranges (writing
+    // z = 0) and its y is snapped. Returns true when this frame began a fresh drag.
+    static bool Step(engine::GameObject& steered, engine::Vec3& beforeViewportPoint,
+                     engine::Vec3 viewportPoint, float gain, float rangeX = MoveRangeX,
+                     float rangeY = MoveRangeY);
+};
+
+} // namespace game
