@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Registry;
 struct SoundClip;
 
 // A sound channel on a scene object: a clip with a loop flag and a volume, plus one-shots
@@ -23,9 +24,12 @@ class AudioChannel : public Behaviour {
     bool isPlaying() const;
     void playOneShot(const SoundClip& oneShot, float volumeScale);
 
+    // Content's volume goes through the same clamp as setVolume.
+    void onCreated() override { setVolume(volume_); }
     void onDestroyed() override;
 
   private:
+    friend void registerEngineBehaviours(Registry& registry);
     float volume_ = 1;
     AudioDevice::Voice voice_ = 0;
     std::vector<AudioDevice::Voice> oneShots_;

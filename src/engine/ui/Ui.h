@@ -1,23 +1,44 @@
 #pragma once
 
+#include "engine/Handle.h"
 #include "engine/Math.h"
+
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
+class Behaviour;
+class Button;
 class Engine;
 class Scene;
+class Slider;
 
 // The user interface's input: presses and drags on buttons and sliders, and whether the
 // pointer is over a control.
 class Ui {
   public:
     explicit Ui(Engine& engine) : engine_(&engine) {}
+    // Once a frame before the starts: finds the control under the pointer, clicks buttons and
+    // drags sliders.
     void process(Scene& scene);
+    // The pointer's current position (down or not) is over a control.
     bool pointerOverControl() const { return pointerOverControl_; }
 
+    // Presses the topmost active button of that name, as a click would; false when there is
+    // none or it is not interactable.
+    bool clickByName(Scene& scene, std::string_view name);
+    // The centre of the topmost active UI object of that name in screen pixels (origin bottom
+    // left), for input scripts that press and release there.
+    std::optional<Vec2> screenCentreOf(Scene& scene, std::string_view name) const;
+
   private:
+    Vec2 pointerOnCanvas() const;
+
     Engine* engine_;
     bool pointerOverControl_ = false;
+    Ref<Button> pressedButton_;
+    Ref<Slider> draggedSlider_;
 };
 
 } // namespace engine

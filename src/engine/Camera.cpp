@@ -1,0 +1,52 @@
+#include "engine/Camera.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+Camera* Camera::main(Scene& scene) {
+    for (GameObject* object : scene.findWithTag("MainCamera")) {
+        if (auto* camera = object->getComponent<Camera>()) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+float Camera::halfWidth() const {
+    const Display& display = engine().display();
+    return orthographicSize * static_cast<float>(display.screenWidth()) /
+           static_cast<float>(display.screenHeight());
+}
+
+Vec3 Camera::screenToViewport(Vec3 screen) const {
+    const Display& display = engine().display();
+    return {screen.x / static_cast<float>(display.screenWidth()),
+            screen.y / static_cast<float>(display.screenHeight()), screen.z};
+}
+
+// Viewport z is the distance in front of the camera, as world z minus the camera's z.
+Vec3 Camera::viewportToWorld(Vec3 viewport) const {
+    const Vec3 centre = gameObject().position();
+    return {centre.x + (viewport.x - 0.5f) * 2 * halfWidth(),
+            centre.y + (viewport.y - 0.5f) * 2 * orthographicSize, centre.z + viewport.z};
+}
+
+Vec3 Camera::worldToViewport(Vec3 world) const {
+    const Vec3 centre = gameObject().position();
+    return {(world.x - centre.x) / (2 * halfWidth()) + 0.5f,
+            (world.y - centre.y) / (2 * orthographicSize) + 0.5f, world.z - centre.z};
+}
+
+Vec3 Camera::worldToScreen(Vec3 world) const {
+    const Display& display = engine().display();
+    const Vec3 viewport = worldToViewport(world);
+    return {viewport.x * static_cast<float>(display.screenWidth()),
+            viewport.y * static_cast<float>(display.screenHeight()), viewport.z};
+}
+
+Vec3 Camera::screenToWorld(Vec3 screen) const {
+    return viewportToWorld(screenToViewport(screen));
+}
+
+} // namespace engine

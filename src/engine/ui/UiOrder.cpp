@@ -1,0 +1,51 @@
+#include "engine/ui/UiOrder.h"
+
+#include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+void collectCanvases(GameObject& object, std::vector<Canvas*>& found) {
+    if (!object.activeSelf()) {
+        return;
+    }
+    if (auto* canvas = object.getComponent<Canvas>()) {
+        found.push_back(canvas);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        collectCanvases(object.child(i), found);
+    }
+}
+
+void collectSubtree(GameObject& object, std::vector<GameObject*>& found) {
+    found.push_back(&object);
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = object.child(i);
+        if (child.activeSelf() && child.getComponent<Canvas>() == nullptr) {
+            collectSubtree(child, found);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<GameObject*> uiObjectsInDrawOrder(Scene& scene) {
+    std::vector<Canvas*> canvases;
+    GameObject& root = scene.root();
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        collectCanvases(root.child(i), canvases);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<GameObject*> objects;
+    for (Canvas* canvas : canvases) {
+        collectSubtree(canvas->gameObject(), objects);
+    }
+    return objects;
+}
+
+} // namespace engine
