@@ -25,12 +25,17 @@ std::string readBytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Hand-made placeholder sheets live beside the generated ones until their art lands.
+bool isPlaceholder(const fs::path& path) {
+    return path.filename().string().rfind("placeholder_", 0) == 0;
+}
+
 std::set<std::string> filesUnder(const fs::path& root) {
     std::set<std::string> out;
     for (const auto& folder : GeneratedFolders)
         if (fs::exists(root / folder))
             for (const auto& e : fs::recursive_directory_iterator(root / folder))
-                if (e.is_regular_file())
+                if (e.is_regular_file() && !isPlaceholder(e.path()))
                     out.insert(fs::relative(e.path(), root).string());
     return out;
 }

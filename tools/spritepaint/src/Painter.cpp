@@ -127,6 +127,17 @@ void Painter::run(Image& canvas, const std::vector<std::string>& w,
             for (int x = x0; x < x0 + ww; ++x)
                 if (op == "fill" || x == x0 || y == y0 || x == x0 + ww - 1 || y == y0 + hh - 1)
                     put(canvas, x, y, c);
+    } else if (op == "stripes") {
+        // stripes X Y W H COLOUR STEP [v]: every STEP-th row (or column) of the box, for track
+        // links, grilles and planking.
+        int x0 = inum(w, 1), y0 = inum(w, 2), ww = inum(w, 3), hh = inum(w, 4);
+        Rgba8 c = colour(w.at(5));
+        int step = std::max(1, inum(w, 6));
+        bool columns = w.size() > 7 && w[7] == "v";
+        for (int y = y0; y < y0 + hh; ++y)
+            for (int x = x0; x < x0 + ww; ++x)
+                if (((columns ? x - x0 : y - y0) % step) == 0)
+                    put(canvas, x, y, c);
     } else if (op == "ellipse" || op == "ring") {
         double cx = num(w, 1), cy = num(w, 2), rx = num(w, 3), ry = num(w, 4);
         Rgba8 c = colour(w.at(5));
