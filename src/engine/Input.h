@@ -2,6 +2,8 @@
 
 #include "engine/Math.h"
 
+#include <utility>
+
 namespace engine {
 
 // The one pointer: the mouse's left button or the first finger. Positions are screen pixels
@@ -19,7 +21,13 @@ class Input {
         released_ = !sample.down && held_;
         held_ = sample.down;
         position_ = sample.position;
+        backPressed_ = std::exchange(backRequested_, false);
     }
+
+    // A request to go back (Esc, the phone's back gesture), made by the backend whenever it
+    // arrives and seen by the game in the one frame that follows.
+    void requestBack() { backRequested_ = true; }
+    bool backPressed() const { return backPressed_; }
 
     bool held() const { return held_; }
     // Went down this frame: the first touch of a drag.
@@ -37,6 +45,8 @@ class Input {
     bool released_ = false;
     Vec2 position_;
     bool multiTouch_ = true;
+    bool backRequested_ = false;
+    bool backPressed_ = false;
 };
 
 } // namespace engine
