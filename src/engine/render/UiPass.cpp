@@ -1,0 +1,121 @@
+#include "engine/render/UiPass.h"
+
+#include "engine/Content.h"
+#include "engine/GameObject.h"
+#include "engine/render/CanvasBox.h"
+#include "engine/render/TextDrawing.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+DrawCommand framed(const SpriteFrame& frame, float x, float y, float w, float h, Rgba color) {
+    DrawCommand c;
+    c.sheet = frame.sheet;
+    c.sx = frame.x;
+    c.sy = frame.y;
+    c.sw = frame.w;
+    c.sh = frame.h;
+    c.x = x;
+    c.y = y;
+    c.w = w;
+    c.h = h;
+    c.color = color;
+    return c;
+}
+
+// Repeats the frame at its own size from the box's bottom left; the top row and the right
+// column are cut to the box.
+void drawTiled(const SpriteFrame& frame, const CanvasBox& box, Rgba color, DrawList& out) {
+    if (frame.w <= 0 || frame.h <= 0) {
+        return;
+    }
+    const float fw = static_cast<float>(frame.w);
+    const float fh = static_cast<float>(frame.h);
+    for (float bottom = box.y + box.h; bottom > box.y; bottom -= fh) {
+        const float top = std::max(box.y, bottom - fh);
+        for (float left = box.x; left < box.x + box.w; left += fw) {
+            const float width = std::min(fw, box.x + box.w - left);
+            DrawCommand c = framed(frame, left, top, width, bottom - top, color);
+            c.sw = static_cast<int>(width);
+            c.sh = static_cast<int>(bottom - top);
+            c.sy = frame.y + frame.h - c.sh;
+            out.commands.push_back(c);
+        }
+    }
+}
+
+void drawImage(const Image& image, const CanvasBox& box, DrawList& out) {
+    if (image.sprite == nullptr || image.sprite->sheet == nullptr) {
+        DrawCommand c;
+        c.x = box.x;
+        c.y = box.y;
+        c.w = box.w;
+        c.h = box.h;
+        c.color = image.color;
+        out.commands.push_back(c);
+    } else if (image.tiled) {
+        drawTiled(*image.sprite, box, image.color, out);
+    } else {
+        out.commands.push_back(framed(*image.sprite, box.x, box.y, box.w, box.h, image.color));
+    }
+}
+
+bool drawable(const SpriteFrame* frame) {
+    return frame != nullptr && frame->sheet != nullptr;
+}
+
+// The track over the whole box, the fill from its left edge to the handle's centre, and the
+// handle at its own size on top.
+void drawSlider(const Slider& slider, const UiRect::Rect& rect, const CanvasBox& box,
+                DrawList& out) {
+    const Rgba white;
+    if (drawable(slider.trackSprite)) {
+        out.commands.push_back(framed(*slider.trackSprite, box.x, box.y, box.w, box.h, white));
+    }
+    const float handleX = std::round(slider.handleCentreX(rect));
+    if (drawable(slider.fillSprite) && handleX > box.x) {
+        out.commands.push_back(
+            framed(*slider.fillSprite, box.x, box.y, handleX - box.x, box.h, white));
+    }
+    if (drawable(slider.handleSprite)) {
+        const auto w = static_cast<float>(slider.handleSprite->w);
+        const auto h = static_cast<float>(slider.handleSprite->h);
+        out.commands.push_back(framed(*slider.handleSprite, std::round(handleX - w / 2),
+                                      std::round(box.y + (box.h - h) / 2), w, h, white));
+    }
+}
+
+} // namespace
+
+void drawUi(Scene& scene, DrawList& out) {
+    for (GameObject* object : uiObjectsInDrawOrder(scene)) {
+        const auto* uiRect = object->getComponent<UiRect>();
+        if (uiRect == nullptr || object->destroyRequested()) {
+            continue;
+        }
+        const UiRect::Rect rect = uiRect->canvasRect();
+        const CanvasBox box = CanvasBox::from(rect, out.canvasHeight);
+        for (const auto& behaviour : object->behaviours()) {
+            if (behaviour->removeRequested()) {
+                continue;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(behaviour.get())) {
+                drawImage(*image, box, out);
+            } else if (const auto* text = dynamic_cast<const Text*>(behaviour.get())) {
+                drawText(*text, box, out);
+            } else if (const auto* slider = dynamic_cast<const Slider*>(behaviour.get())) {
+                drawSlider(*slider, rect, box, out);
+            }
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/WorldPass.h"
+
+#include "engine/Camera.h"
+#include "engine/Content.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/TileLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Art is painted at 16 pixels per world unit.
+constexpr float ArtPixelsPerUnit = 16;
+// Rounding moves a picture by up to half a pixel; keep anything that could still touch the edge.
+constexpr float CullMargin = 2;
+
+struct View {
+    float pixelsPerUnit;
+    Vec3 centre;
+    float width;
+    float height;
+
+    Vec2 toCanvas(Vec3 world) const {
+        return {width / 2 + (world.x - centre.x) * pixelsPerUnit,
+                height / 2 - (world.y - centre.y) * pixelsPerUnit};
+    }
+    bool touches(Vec2 at, float radius) const {
+        return at.x + radius >= -CullMargin && at.x - radius <= width + CullMargin &&
+               at.y + radius >= -CullMargin && at.y - radius <= height + CullMargin;
+    }
+};
+
+struct Ordered {
+    int order;
+    DrawCommand command;
+};
+
+void drawSprite(const Sprite& sprite, const View& view, std::vector<Ordered>& out) {
+    const SpriteFrame* frame = sprite.sprite;
+    if (frame == nullptr || frame->sheet == nullptr) {
+        return;
+    }
+    const GameObject& object = sprite.gameObject();
+    const Vec3 scale = object.lossyScale();
+    const float k = view.pixelsPerUnit / ArtPixelsPerUnit;
+    DrawCommand c;
+    c.sheet = frame->sheet;
+    c.sx = frame->x;
+    c.sy = frame->y;
+    c.sw = frame->w;
+    c.sh = frame->h;
+    c.w = static_cast<float>(frame->w) * std::abs(scale.x) * k;
+    c.h = static_cast<float>(frame->h) * std::abs(scale.y) * k;
+    c.flipX = sprite.flipX != (scale.x < 0);
+    c.flipY = sprite.flipY != (scale.y < 0);
+    // A flip mirrors the picture inside its rectangle, so the pivot mirrors with it.
+    c.pivotX = (c.flipX ? 1 - frame->pivot.x : frame->pivot.x) * c.w;
+    c.pivotY = (c.flipY ? 1 - frame->pivot.y : frame->pivot.y) * c.h;
+    const Vec2 at = view.toCanvas(object.position());
+    const float reach =
+        std::hypot(std::max(c.pivotX, c.w - c.pivotX), std::max(c.pivotY, c.h - c.pivotY));
+    if (!view.touches(at, reach)) {
+        return;
+    }
+    c.x = std::round(at.x - c.pivotX);
+    c.y = std::round(at.y - c.pivotY);
+    c.angle = -object.rotation();
+    c.color = sprite.color;
+    out.push_back({sprite.order, c});
+}
+
+int firstIndex(float fromGridOrigin, float cell) {
+    return static_cast<int>(std::floor(fromGridOrigin / cell));
+}
+
+void drawTiles(const TileLayer& layer, const View& view, std::vector<Ordered>& out) {
+    const Tileset* tileset = layer.tileset;
+    if (tileset == nullptr || tileset->sheet == nullptr || tileset->columns <= 0 ||
+        layer.width <= 0 || layer.height <= 0) {
+        return;
+    }
+    const Vec3 origin = layer.gameObject().position();
+    const float cellW = static_cast<float>(tileset->tileWidth) / ArtPixelsPerUnit;
+    const float cellH = static_cast<float>(tileset->tileHeight) / ArtPixelsPerUnit;
+    const float halfW = view.width / 2 / view.pixelsPerUnit;
+    const float halfH = view.height / 2 / view.pixelsPerUnit;
+    const int colFirst = std::max(0, firstIndex(view.centre.x - halfW - origin.x, cellW));
+    const int colLast =
+        std::min(layer.width - 1, firstIndex(view.centre.x + halfW - origin.x, cellW));
+    // Rows count from the top of the grid; the view's bottom edge is the last row drawn.
+    const int fromBottomFirst = firstIndex(view.centre.y - halfH - origin.y, cellH);
+    const int fromBottomLast = firstIndex(view.centre.y + halfH - origin.y, cellH);
+    const int rowFirst = std::max(0, layer.height - 1 - fromBottomLast);
+    const int rowLast = std::min(layer.height - 1, layer.height - 1 - fromBottomFirst);
+    const float k = view.pixelsPerUnit / ArtPixelsPerUnit;
+    for (int row = rowFirst; row <= rowLast; ++row) {
+        for (int col = colFirst; col <= colLast; ++col) {
+            const auto index = static_cast<std::size_t>(row * layer.width + col);
+            const int id = index < layer.tiles.size() ? layer.tiles[index] : -1;
+            if (id < 0 || id >= tileset->count) {
+                continue;
+            }
+            const Vec2 topLeft =
+                view.toCanvas({origin.x + static_cast<float>(col) * cellW,
+                               origin.y + static_cast<float>(layer.height - row) * cellH, 0});
+            DrawCommand c;
+            c.sheet = tileset->sheet;
+            c.sx = id % tileset->columns * tileset->tileWidth;
+            c.sy = id / tileset->columns * tileset->tileHeight;
+            c.sw = tileset->tileWidth;
+            c.sh = tileset->tileHeight;
+            c.x = std::round(topLeft.x);
+            c.y = std::round(topLeft.y);
+            c.w = static_cast<float>(tileset->tileWidth) * k;
+            c.h = static_cast<float>(tileset->tileHeight) * k;
+            out.push_back({layer.order, c});
+        }
+    }
+}
+
+void collect(GameObject& object, const View& view, std::vector<Ordered>& out) {
+    // Removal waits for the frame's end, but what is going is no longer shown.
+    if (!object.activeSelf() || object.destroyRequested()) {
+        return;
+    }
+    for (const auto& behaviour : object.behaviours()) {
+        if (behaviour->removeRequested()) {
+            continue;
+        }
+        if (const auto* sprite = dynamic_cast<const Sprite*>(behaviour.get())) {
+            drawSprite(*sprite, view, out);
+        } else if (const auto* layer = dynamic_cast<const TileLayer*>(behaviour.get())) {
+            drawTiles(*layer, view, out);
+        }
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        collect(object.child(i), view, out);
+    }
+}
+
+} // namespace
+
+void drawWorld(Scene& scene, const Camera& camera, DrawList& out) {
+    const View view{out.canvasHeight / (2 * camera.orthographicSize),
+                    camera.gameObject().position(), out.canvasWidth, out.canvasHeight};
+    std::vector<Ordered> world;
+    GameObject& root = scene.root();
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        collect(root.child(i), view, world);
+    }
+    std::stable_sort(world.begin(), world.end(),
+                     [](const Ordered& a, const Ordered& b) { return a.order < b.order; });
+    for (const Ordered& entry : world) {
+        out.commands.push_back(entry.command);
+    }
+}
+
+} // namespace engine
