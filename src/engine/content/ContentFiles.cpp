@@ -1,0 +1,41 @@
+#include "engine/content/ContentFiles.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+template <class Iterator>
+void collect(Iterator it, const char* extension, std::vector<std::filesystem::path>& out) {
+    std::error_code ec;
+    for (const Iterator end; it != end; it.increment(ec)) {
+        if (ec) {
+            break;
+        }
+        if (it->is_regular_file(ec) && it->path().extension() == extension) {
+            out.push_back(it->path());
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::filesystem::path> listContentFiles(const std::filesystem::path& folder,
+                                                    const char* extension, bool recursive) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        return files;
+    }
+    if (recursive) {
+        collect(std::filesystem::recursive_directory_iterator(folder, ec), extension, files);
+    } else {
+        collect(std::filesystem::directory_iterator(folder, ec), extension, files);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace engine

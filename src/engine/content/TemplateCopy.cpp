@@ -1,0 +1,39 @@
+#include "engine/content/TemplateCopy.h"
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+FieldApplier resolvingFromAncestor(FieldApplier apply, int depth) {
+    return [apply = std::move(apply), depth](Behaviour& b, const InstantiateContext& ctx) {
+        GameObject* root = &b.gameObject();
+        for (int i = 0; i < depth && root->parent() != nullptr; ++i) {
+            root = root->parent();
+        }
+        apply(b, InstantiateContext{ctx.scene, *root});
+    };
+}
+
+namespace {
+
+void rebase(ObjectSpec& spec, int depth) {
+    for (auto& component : spec.components) {
+        for (auto& field : component.fields) {
+            field = resolvingFromAncestor(std::move(field), depth);
+        }
+    }
+    for (auto& child : spec.children) {
+        rebase(child, depth + 1);
+    }
+}
+
+} // namespace
+
+ObjectSpec copyOfTemplate(const ObjectSpec& root) {
+    ObjectSpec copy = root;
+    rebase(copy, 0);
+    return copy;
+}
+
+} // namespace engine

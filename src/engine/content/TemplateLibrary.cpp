@@ -1,0 +1,61 @@
+#include "engine/content/TemplateLibrary.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void TemplateLibrary::declare(const std::string& name, const std::string& file, Builder build) {
+    if (const Template* other = session_->content.findTemplate(name)) {
+        session_->fault(file, "template '" + name + "' is also defined in " + other->file);
+        return;
+    }
+    auto t = std::make_unique<Template>();
+    t->name = name;
+    t->file = file;
+    entries_[name] = Entry{t.get(), std::move(build), State::Declared};
+    session_->content.templates[name] = std::move(t);
+}
+
+void TemplateLibrary::build(Entry& entry) {
+    entry.state = State::Building;
+    building_.push_back(entry.target->name);
+    try {
+        entry.target->root = entry.build(*this);
+    } catch (const std::exception& e) {
+        session_->fault(entry.target->file, std::string("cannot be loaded: ") + e.what());
+    }
+    building_.pop_back();
+    entry.state = State::Built;
+}
+
+const ObjectSpec* TemplateLibrary::rootToCopy(const std::string& name, LoadContext& ctx) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        ctx.error("no template named '" + name + "'");
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    if (entry.state == State::Building) {
+        auto first = std::find(building_.begin(), building_.end(), name);
+        std::string chain;
+        for (; first != building_.end(); ++first) {
+            chain += *first + " -> ";
+        }
+        ctx.error("template '" + name + "' contains itself (" + chain + name + ")");
+        return nullptr;
+    }
+    if (entry.state == State::Declared) {
+        build(entry);
+    }
+    return &entry.target->root;
+}
+
+void TemplateLibrary::buildAll() {
+    for (auto& [name, entry] : entries_) {
+        if (entry.state == State::Declared) {
+            build(entry);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/content/ContentSession.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The templates of the template files and the stage maps. Every one is declared before any is
+// built, so that template fields may name one defined later; a template is built when it is
+// first copied, whatever the file order, and a chain of copies that comes back to itself is a
+// fault.
+class TemplateLibrary {
+  public:
+    using Builder = std::function<ObjectSpec(TemplateLibrary&)>;
+
+    explicit TemplateLibrary(ContentSession& session) : session_(&session) {}
+
+    // Adds the named, still empty template to the content; a name already taken is a fault.
+    void declare(const std::string& name, const std::string& file, Builder build);
+    // The finished root of a template to copy, or nullptr after a fault in ctx.
+    const ObjectSpec* rootToCopy(const std::string& name, LoadContext& ctx);
+    void buildAll();
+
+  private:
+    enum class State { Declared, Building, Built };
+    struct Entry {
+        Template* target = nullptr;
+        Builder build;
+        State state = State::Declared;
+    };
+    void build(Entry& entry);
+
+    ContentSession* session_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    std::vector<std::string> building_;
+};
+
+} // namespace engine
