@@ -1,0 +1,104 @@
+#include "engine/headless/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::optional<std::uint64_t> parseFrame(const std::string& word) {
+    std::uint64_t value = 0;
+    const auto* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> parseCoordinate(const std::string& word) {
+    std::istringstream in(word);
+    float value = 0;
+    if (!(in >> value) || !in.eof() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// One line's command; an empty string back means the line was fine.
+std::string parseLine(const std::string& line, std::optional<InputCommand>& out) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) {
+        words.push_back(w);
+    }
+    if (words.empty()) {
+        return {};
+    }
+    if (words.size() < 2) {
+        return "expected FRAME and a command (down, move, up, click)";
+    }
+    InputCommand command;
+    const auto frame = parseFrame(words[0]);
+    if (!frame) {
+        return "frame \"" + words[0] + "\" is not a whole number";
+    }
+    command.frame = *frame;
+    const std::string& verb = words[1];
+    if (verb == "down" || verb == "move") {
+        command.kind = verb == "down" ? InputCommand::Kind::Down : InputCommand::Kind::Move;
+        if (words.size() != 4) {
+            return verb + " takes X and Y";
+        }
+        const auto x = parseCoordinate(words[2]);
+        const auto y = parseCoordinate(words[3]);
+        if (!x || !y) {
+            return "\"" + (x ? words[3] : words[2]) + "\" is not a number";
+        }
+        command.position = {*x, *y};
+    } else if (verb == "up") {
+        command.kind = InputCommand::Kind::Up;
+        if (words.size() != 2) {
+            return "up takes nothing after it";
+        }
+    } else if (verb == "click") {
+        command.kind = InputCommand::Kind::Click;
+        if (words.size() != 3) {
+            return "click takes one control name";
+        }
+        command.control = words[2];
+    } else {
+        return "unknown command \"" + verb + "\" (down, move, up, click)";
+    }
+    out = command;
+    return {};
+}
+
+} // namespace
+
+std::optional<InputScript> parseInputScript(std::istream& in, const std::string& fileName,
+                                            std::string& error) {
+    InputScript script;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::optional<InputCommand> command;
+        std::string what = parseLine(line, command);
+        if (what.empty() && command && !script.commands.empty() &&
+            command->frame < script.commands.back().frame) {
+            what = "frame " + std::to_string(command->frame) + " comes after frame " +
+                   std::to_string(script.commands.back().frame);
+        }
+        if (!what.empty()) {
+            error = fileName + ":" + std::to_string(number) + ": " + what;
+            return std::nullopt;
+        }
+        if (command) {
+            script.commands.push_back(*command);
+        }
+    }
+    return script;
+}
+
+} // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/sdl/WindowHost.h"
+
+#include "engine/sdl/BannerStrip.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr int DefaultWidth = 480;
+constexpr int DefaultHeight = 853;
+// A frame after a stall (a dragged window, a breakpoint) counts as no longer than this.
+constexpr float LongestFrame = 1.0f / 20.0f;
+
+// 480 x 853, or the 9:16 window that fits the display's usable height.
+SDL_Rect defaultWindowSize() {
+    SDL_Rect usable{0, 0, DefaultWidth, DefaultHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h >= DefaultHeight + 64) {
+        return {0, 0, DefaultWidth, DefaultHeight};
+    }
+    const int height = std::max(228, usable.h - 64);
+    return {0, 0, height * 9 / 16, height};
+}
+} // namespace
+
+std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    const SDL_Rect size = defaultWindowSize();
+    SDL_Window* window =
+        SDL_CreateWindow("Skyrotor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        IMG_Quit();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        IMG_Quit();
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<WindowHost>(new WindowHost(window, renderer));
+}
+
+WindowHost::WindowHost(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), renderer_(renderer), composer_(std::make_unique<PictureComposer>(renderer)) {
+}
+
+WindowHost::~WindowHost() {
+    if (engine_ != nullptr) {
+        engine_->setDrawer(nullptr);
+    }
+    composer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void WindowHost::attach(Engine& engine) {
+    engine_ = &engine;
+    updateScreenSize();
+    engine.setDrawer([this](Scene& scene) {
+        buildDrawList(scene, engine_->display(), list_);
+        if (auto anchor = banner_.shownAnchor()) {
+            appendBannerStrip(list_, engine_->content(), *anchor);
+        }
+    });
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void WindowHost::updateScreenSize() {
+    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
+    if (engine_ != nullptr && outputW_ > 0 && outputH_ > 0) {
+        engine_->display().setScreenSize(outputW_, outputH_);
+    }
+}
+
+// The renderer's vertical sync follows the display settings whenever they change.
+void WindowHost::applyVSync() {
+    const int wanted = engine_->display().vSyncCount() > 0 ? 1 : 0;
+    if (wanted == vSync_) {
+        return;
+    }
+    vSync_ = wanted;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    SDL_RenderSetVSync(renderer_, wanted);
+#endif
+}
+
+void WindowHost::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            engine_->setPaused(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            engine_->setPaused(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            updateScreenSize();
+        }
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            toggleFullScreen();
+        }
+        break;
+    default:
+        pointer_.handle(event, window_);
+        break;
+    }
+}
+
+bool WindowHost::step() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = std::min(LongestFrame, static_cast<float>(now - lastCounter_) /
+                                                static_cast<float>(SDL_GetPerformanceFrequency()));
+    lastCounter_ = now;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        handle(event);
+    }
+    if (quit_) {
+        return false;
+    }
+    Display& display = engine_->display();
+    const float resolutionW = static_cast<float>(display.resolutionWidth());
+    const float resolutionH = static_cast<float>(display.resolutionHeight());
+    const PictureLayout layout =
+        layoutPicture(list_.canvasWidth, list_.canvasHeight, resolutionW, resolutionH,
+                      static_cast<float>(outputW_), static_cast<float>(outputH_));
+    engine_->input().beginFrame(
+        {pointer_.down(), windowToScreen(pointer_.position(), layout.canvasInOutput,
+                                         static_cast<float>(display.screenWidth()),
+                                         static_cast<float>(display.screenHeight()))});
+    applyVSync();
+    engine_->frame(dt);
+    composer_->compose(list_, display.resolutionWidth(), display.resolutionHeight(), outputW_,
+                       outputH_);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+} // namespace engine

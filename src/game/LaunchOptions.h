@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// What the command line asked of the game for this run; game code reads it, the app sets it
+// once before the first scene.
+struct LaunchOptions {
+    enum class Difficulty { Easy, Normal, Hard };
+
+    Difficulty difficulty = Difficulty::Normal;
+    // The stage to start at; empty for the first.
+    std::string stage;
+    // Headless runs only: the player cannot be hit.
+    bool invincible = false;
+    // The game flies the player itself.
+    bool autoplay = false;
+
+    static const LaunchOptions& current();
+    static void set(LaunchOptions options);
+};
+
+} // namespace game
