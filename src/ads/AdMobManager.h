@@ -24,7 +24,7 @@ class AdMobManager {
     void Initialize(engine::Engine& engine);
     // Replaces any banner by a new full-width one at the position and loads an advert into it.
     void RequestBanner(engine::Engine& engine, Position position);
-    // Removes the banner last requested, if any; doing it again does nothing more.
+    // Removes the banner last requested, if any; doing it again does nothing.
     void DestroyBanner(engine::Engine& engine);
 
     // The identifier sent with every banner request.

@@ -37,9 +37,6 @@ class PlayerController : public engine::Behaviour {
     bool IsInvincible() const { return _isInvincible; }
     PlayerState* CurrentState() const { return _playerState; }
 
-    // Hits are ignored while set: for tests and tools that must not lose.
-    static void SetIgnoreHits(bool ignore) { _ignoreHits = ignore; }
-
     // Puts the helicopter into its landing state.
     void Landing();
     // Fires the shot pattern of the current power level under the sky area.
@@ -70,7 +67,6 @@ class PlayerController : public engine::Behaviour {
     engine::Ref<engine::GameObject> _muzzleFlash;
     PlayerState* _playerState = nullptr;
     bool _isInvincible = false;
-    static bool _ignoreHits;
 };
 
 } // namespace game

@@ -98,10 +98,8 @@ class GameManager : public engine::Behaviour {
 
     void setScrollSpeed(float speed);
     void storeScoreIfHighest();
-    void setTimeScale(float scale);
 
     static GameManager* _instance;
-    static GameDifficulty _difficulty;
     GameStatus _gameStatus = GameStatus::Play;
     int _stageNumber = 0;
     int _bonusCount = 0;
@@ -117,6 +115,7 @@ class GameManager : public engine::Behaviour {
     engine::Ref<engine::Image> _playerRemainingImage;
     bool _isShowMessage = false;
     engine::Ref<engine::GameObject> _skyArea;
+    engine::Ref<engine::GameObject> _mainCamera;
     engine::Ref<engine::GameObject> _player;
     engine::Ref<PlayerController> _playerController;
     float _scrollSpeed = 0;

@@ -1,0 +1,46 @@
+#include "player/DragSteering.h"
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+
+#include <cmath>
+
+namespace game {
+
+engine::Vec3 DragSteering::GetViewportPoint(const engine::Camera& camera, float mousePositionX,
+                                            float mousePositionY) {
+    return camera.screenToViewport({mousePositionX, mousePositionY * VerticalFactor, 0});
+}
+
+float DragSteering::SnapY(float y) {
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    return std::nearbyint(y / GridStep) * GridStep;
+}
+
+bool DragSteering::Step(engine::GameObject& steered, engine::Vec3& beforeViewportPoint,
+                        engine::Vec3 viewportPoint, float gain, float rangeX, float rangeY) {
+    const bool fresh = beforeViewportPoint == engine::Vec3{};
+    if (fresh) {
+        beforeViewportPoint = viewportPoint;
+    }
+    steered.translate((viewportPoint - beforeViewportPoint) * gain, engine::Space::Self);
+    beforeViewportPoint = viewportPoint;
+
+    engine::Vec3 p = steered.localPosition();
+    if (p.x < -rangeX) {
+        steered.setLocalPosition({-rangeX, p.y, 0});
+    } else if (p.x > rangeX) {
+        steered.setLocalPosition({rangeX, p.y, 0});
+    }
+    p = steered.localPosition();
+    if (p.y < -rangeY) {
+        steered.setLocalPosition({p.x, -rangeY, 0});
+    } else if (p.y > rangeY) {
+        steered.setLocalPosition({p.x, rangeY, 0});
+    }
+    p = steered.localPosition();
+    steered.setLocalPosition({p.x, SnapY(p.y), 0});
+    return fresh;
+}
+
+} // namespace game

@@ -1,0 +1,149 @@
+#include "player/PlayerController.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "game/LaunchOptions.h"
+#include "player/HelicopterParts.h"
+#include "player/PlayerState.h"
+#include "player/PlayerStateRespawn.h"
+#include "session/GameManager.h"
+#include "sound/AudioManager.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+constexpr float DefaultMoveSpeedAdjust = 5;
+constexpr int ItemScoreAtFullPower = 1000;
+constexpr float ShotStartAbove = 1;
+constexpr engine::Rgba InvincibleTint{1, 1, 1, 0.5f};
+constexpr engine::Rgba NormalTint{1, 1, 1, 1};
+
+void playSound(SoundEffect effect, float volume) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySoundEffect(effect, volume);
+    }
+}
+} // namespace
+
+void PlayerController::SetPowerUpLevel(int level) {
+    const int clamped = std::clamp(level, 0, MaxPowerUpLevel);
+    if (clamped != _powerUpLevel) {
+        _powerUpLevel = clamped;
+        engine().events().emit("power", {{"level", _powerUpLevel}});
+    }
+}
+
+void PlayerController::SetRemaining(int remaining) {
+    _remaining = remaining;
+    engine().events().emit("remaining", {{"value", _remaining}});
+}
+
+void PlayerController::onCreated() {
+    _muzzleFlash = gameObject().find("MuzzleFlash");
+    _moveSpeedAdjust = engine().store().getFloat("PlayerMoveSpeedAdjust", DefaultMoveSpeedAdjust);
+}
+
+void PlayerController::onStart() {
+    HideMuzzleFlash();
+    PlayerState* takeOff = PlayerState::PlayerStateTakeOff();
+    takeOff->Initialize();
+    setState(takeOff);
+}
+
+void PlayerController::onUpdate() {
+    if (_playerState != nullptr) {
+        setState(_playerState->Update(*this));
+    }
+}
+
+void PlayerController::setState(PlayerState* state) {
+    if (state == _playerState) {
+        return;
+    }
+    _playerState = state;
+    engine().events().emit("player_state", {{"state", state->Name()}});
+}
+
+void PlayerController::Landing() {
+    PlayerState* landing = PlayerState::PlayerStateLanding();
+    landing->Initialize();
+    setState(landing);
+}
+
+void PlayerController::Shot() {
+    GameManager* session = GameManager::Instance();
+    engine::GameObject* skyArea = session != nullptr ? session->SkyArea() : nullptr;
+    const auto level = static_cast<std::size_t>(_powerUpLevel);
+    if (skyArea == nullptr || level >= _shotPrefabs.size() || _shotPrefabs[level] == nullptr) {
+        return;
+    }
+    engine::GameObject& pattern = scene().instantiate(*_shotPrefabs[level], skyArea);
+    const engine::Vec3 at = gameObject().position();
+    pattern.setPosition({at.x, at.y + ShotStartAbove, 0});
+    const engine::Vec3 local = gameObject().localPosition();
+    engine().events().emit("shot", {{"level", _powerUpLevel}, {"x", local.x}, {"y", local.y}});
+}
+
+void PlayerController::ShowMuzzleFlash() {
+    if (auto* flash = _muzzleFlash.get()) {
+        flash->setActive(true);
+    }
+}
+
+void PlayerController::HideMuzzleFlash() {
+    if (auto* flash = _muzzleFlash.get()) {
+        flash->setActive(false);
+    }
+}
+
+void PlayerController::onContact(engine::GameObject& other) {
+    if (other.compareTag("Item")) {
+        takeItem(other);
+    } else if (other.compareTag("Enemy") && !_isInvincible &&
+               !LaunchOptions::current().invincible) {
+        takeHit();
+    }
+}
+
+void PlayerController::takeItem(engine::GameObject& item) {
+    playSound(SoundEffect::Item, 1);
+    if (_powerUpLevel < MaxPowerUpLevel) {
+        SetPowerUpLevel(_powerUpLevel + 1);
+    } else if (GameManager* session = GameManager::Instance()) {
+        session->SetScore(session->Score() + ItemScoreAtFullPower);
+    }
+    scene().destroy(item);
+}
+
+void PlayerController::takeHit() {
+    engine().events().emit("hit");
+    _isInvincible = true;
+    _beforeViewportPoint = {};
+    SetPowerUpLevel(0);
+    playSound(SoundEffect::BossExplosion, 1);
+    if (_explosion != nullptr) {
+        scene().instantiate(*_explosion, gameObject().position(), 0, gameObject().parent());
+    }
+    // A hit during take-off or landing hands back to it after the respawn, so that the
+    // interrupted sequence's end restarts the stage cycle.
+    PlayerState* interrupted = _playerState;
+    const bool resumesCycle = interrupted == PlayerState::PlayerStateTakeOff() ||
+                              interrupted == PlayerState::PlayerStateLanding();
+    PlayerStateRespawn& respawn = PlayerStateRespawn::Shared();
+    respawn.Initialize();
+    respawn.ResumeWith(resumesCycle ? interrupted : nullptr);
+    setState(&respawn);
+    startSequence(InvincibleCoroutine());
+}
+
+engine::Sequence PlayerController::InvincibleCoroutine() {
+    HelicopterParts parts(gameObject());
+    parts.tint(InvincibleTint);
+    co_await engine::WaitSeconds{InvincibleSeconds};
+    parts.tint(NormalTint);
+    _isInvincible = false;
+}
+
+} // namespace game

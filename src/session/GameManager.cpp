@@ -1,0 +1,340 @@
+#include "session/GameManager.h"
+
+#include "ads/AdMobManager.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/LaunchOptions.h"
+#include "player/PlayerController.h"
+#include "session/ScoreText.h"
+#include "sound/AudioManager.h"
+
+namespace game {
+
+namespace {
+constexpr int DefaultHighScore = 68000;
+constexpr int StartRemaining = 2;
+constexpr float GaugeIconSize = 16;
+constexpr int MedalScore = 500;
+constexpr int TallyScorePerMedal = 1000;
+constexpr int LastArea = 8;
+constexpr float MessageWindowLow = 1;
+constexpr float MessageWindowHigh = 1.5f;
+constexpr float MessageSeconds = 5;
+constexpr float TallyDelaySeconds = 8;
+constexpr float TallyFirstCountSeconds = 1;
+constexpr float TallyStepSeconds = 0.1f;
+constexpr float TallyHoldSeconds = 3;
+constexpr int FadeSteps = 5;
+constexpr float FadeStepAlpha = 0.2f;
+constexpr float FadeStepSeconds = 0.1f;
+
+// Set from the command line when first read, then by the title screen; kept across scenes.
+GameManager::GameDifficulty& difficulty() {
+    static auto value =
+        static_cast<GameManager::GameDifficulty>(LaunchOptions::current().difficulty);
+    return value;
+}
+
+AudioManager* audio() {
+    return AudioManager::Instance();
+}
+
+void setText(const engine::Ref<engine::Text>& label, std::string text) {
+    if (auto* t = label.get()) {
+        t->text = std::move(text);
+    }
+}
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (auto* o = object.get()) {
+        o->setActive(active);
+    }
+}
+} // namespace
+
+GameManager* GameManager::_instance = nullptr;
+
+GameManager* GameManager::Instance() {
+    return _instance;
+}
+GameManager::GameDifficulty GameManager::Difficulty() {
+    return difficulty();
+}
+void GameManager::SetDifficulty(GameDifficulty value) {
+    difficulty() = value;
+}
+
+const char* GameManager::DifficultyName(GameDifficulty difficulty) {
+    switch (difficulty) {
+    case GameDifficulty::Easy:
+        return "Easy";
+    case GameDifficulty::Normal:
+        return "Normal";
+    case GameDifficulty::Hard:
+        return "Hard";
+    }
+    return "Easy";
+}
+
+std::string GameManager::HighScoreKey(GameDifficulty difficulty) {
+    return std::string("HighScore") + DifficultyName(difficulty);
+}
+
+void GameManager::onCreated() {
+    _instance = this;
+    _player = scene().find("Player");
+    _playerController = _player ? _player->getComponent<PlayerController>() : nullptr;
+    _skyArea = &scene().createObject("SkyArea");
+    if (engine::Camera* camera = engine::Camera::main(scene())) {
+        _mainCamera = &camera->gameObject();
+    }
+    SetScore(0);
+    SetHighScore(engine().store().getInt(HighScoreKey(Difficulty()), DefaultHighScore));
+}
+
+void GameManager::onStart() {
+    if (AudioManager* a = audio()) {
+        a->Play(0, true);
+    }
+    startSequence(FadeInCoroutine());
+    if (auto* player = _playerController.get()) {
+        player->SetRemaining(StartRemaining);
+    }
+    ShowPlayerRemaining();
+    NextStage();
+}
+
+void GameManager::onUpdate() {
+    if (_gameStatus == GameStatus::Play) {
+        Scroll();
+    }
+}
+
+void GameManager::onDestroyed() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void GameManager::SetScore(int score) {
+    _score = score;
+    setText(_scoreText, formatScore(score));
+    engine().events().emit("score", {{"value", score}});
+    if (_highScore < _score) {
+        SetHighScore(_score);
+    }
+}
+
+void GameManager::SetHighScore(int highScore) {
+    _highScore = highScore;
+    setText(_highScoreText, formatScore(highScore));
+    engine().events().emit("high_score", {{"value", highScore}});
+}
+
+void GameManager::setScrollSpeed(float speed) {
+    if (speed != _scrollSpeed) {
+        _scrollSpeed = speed;
+        engine().events().emit("scroll", {{"speed", speed}});
+    }
+}
+
+void GameManager::MoveScroll() {
+    setScrollSpeed(ScrollSpeed);
+}
+void GameManager::StopScroll() {
+    setScrollSpeed(0);
+}
+
+void GameManager::TakeBonus() {
+    ++_stageBonusCount;
+    ++_bonusCount;
+    SetScore(_score + MedalScore);
+}
+
+void GameManager::NextStage() {
+    if (auto* old = _stage.get()) {
+        scene().destroy(*old);
+    }
+    _stage = nullptr;
+    const engine::Template* next = nullptr;
+    const std::string& startStage = LaunchOptions::current().stage;
+    if (_stageNumber == 0 && !startStage.empty()) {
+        next = engine().content().findTemplate(startStage);
+    }
+    const auto index = static_cast<std::size_t>(_stageNumber);
+    if (next == nullptr && index < _stagePrefabs.size()) {
+        next = _stagePrefabs[index];
+    }
+    if (next != nullptr) {
+        _stage = &scene().instantiate(*next);
+    }
+    ++_stageNumber;
+    engine().events().emit("stage", {{"stage", _stageNumber}});
+}
+
+void GameManager::ShowPlayerRemaining() {
+    engine::Image* gauge = _playerRemainingImage.get();
+    engine::UiRect* rect =
+        gauge != nullptr ? gauge->gameObject().getComponent<engine::UiRect>() : nullptr;
+    const PlayerController* player = _playerController.get();
+    if (rect != nullptr && player != nullptr) {
+        rect->size = {static_cast<float>(player->Remaining()) * GaugeIconSize, GaugeIconSize};
+    }
+}
+
+void GameManager::Scroll() {
+    engine::GameObject* camera = _mainCamera.get();
+    if (camera == nullptr) {
+        return;
+    }
+    camera->translate({0, _scrollSpeed * engine().clock().delta(), 0}, engine::Space::Self);
+    const float px = _player ? _player->localPosition().x : 0;
+    float y = camera->position().y;
+    if (y >= StageChangePositionY) {
+        if (AudioManager* a = audio()) {
+            a->Stop();
+        }
+        startSequence(ShowMessageCoroutine(_stageNumber, "CLEAR!"));
+        startSequence(ShowResultCoroutine());
+        setScrollSpeed(0);
+        NextStage();
+        if (auto* player = _playerController.get()) {
+            player->Landing();
+        }
+        y = 0;
+    } else if (y >= MessageWindowLow && y <= MessageWindowHigh) {
+        startSequence(ShowMessageCoroutine(_stageNumber, "GOOD LUCK!"));
+        if (AudioManager* a = audio()) {
+            a->Play((_stageNumber - 1) % 2, true);
+        }
+    }
+    camera->setPosition({px * ScreenWidthRate, y, camera->position().z});
+    if (auto* sky = _skyArea.get()) {
+        sky->setPosition({0, y, 0});
+    }
+}
+
+engine::Sequence GameManager::ShowMessageCoroutine(int areaNo, std::string message) {
+    if (_isShowMessage) {
+        co_return;
+    }
+    _isShowMessage = true;
+    setText(_areaText, "AREA " + std::to_string(areaNo));
+    setText(_messageText, message);
+    setActive(_messagePanel, true);
+    engine().events().emit("message", {{"area", areaNo}, {"text", message}});
+    co_await engine::WaitSeconds{MessageSeconds};
+    setActive(_messagePanel, false);
+    _isShowMessage = false;
+}
+
+engine::Sequence GameManager::ShowResultCoroutine() {
+    co_await engine::WaitSeconds{TallyDelaySeconds};
+    setText(_bonusCountText, formatMedalCount(_stageBonusCount));
+    setText(_bonusScoreText, "0");
+    setActive(_resultPanel, true);
+    engine().events().emit("tally", {{"medals", _stageBonusCount}});
+    co_await engine::WaitSeconds{TallyFirstCountSeconds};
+
+    int bonus = 0;
+    for (int i = 1; i <= _stageBonusCount; ++i) {
+        SetScore(_score + TallyScorePerMedal);
+        bonus += TallyScorePerMedal;
+        setText(_bonusCountText, formatMedalCount(_stageBonusCount - i));
+        setText(_bonusScoreText, std::to_string(bonus));
+        if (AudioManager* a = audio()) {
+            a->PlaySoundEffect(SoundEffect::Bonus, 0.5f);
+        }
+        co_await engine::WaitSeconds{TallyStepSeconds};
+    }
+    _stageBonusCount = 0;
+    co_await engine::WaitSeconds{TallyHoldSeconds};
+    setActive(_resultPanel, false);
+    if (_stageNumber > LastArea) {
+        storeScoreIfHighest();
+        startSequence(FadeOutCoroutine("EndingScene"));
+    }
+}
+
+engine::Sequence GameManager::FadeInCoroutine() {
+    engine::Image* image = _fadePanel ? _fadePanel->getComponent<engine::Image>() : nullptr;
+    if (image == nullptr) {
+        co_return;
+    }
+    engine::Ref<engine::Image> fade = image;
+    fade->color = {0, 0, 0, 1};
+    for (int i = 0; i < FadeSteps; ++i) {
+        if (auto* f = fade.get()) {
+            f->color.a -= FadeStepAlpha;
+        }
+        co_await engine::WaitSeconds{FadeStepSeconds};
+    }
+}
+
+engine::Sequence GameManager::FadeOutCoroutine(std::string sceneName) {
+    engine::Image* image = _fadePanel ? _fadePanel->getComponent<engine::Image>() : nullptr;
+    engine::Ref<engine::Image> fade = image;
+    if (image != nullptr) {
+        image->color = {0, 0, 0, 0};
+    }
+    for (int i = 0; i < FadeSteps; ++i) {
+        if (auto* f = fade.get()) {
+            f->color.a += FadeStepAlpha;
+        }
+        co_await engine::WaitSeconds{FadeStepSeconds};
+    }
+    engine().loadScene(sceneName);
+}
+
+void GameManager::storeScoreIfHighest() {
+    if (_score >= _highScore) {
+        engine().store().setInt(HighScoreKey(Difficulty()), _score);
+        engine().store().save();
+    }
+}
+
+void GameManager::GameOver() {
+    AdMobManager::Instance()->RequestBanner(engine(), AdMobManager::Position::Bottom);
+    engine().clock().setTimeScale(0);
+    _gameStatus = GameStatus::GameOver;
+    setActive(_gameOverPanel, true);
+    engine().events().emit("game_over");
+}
+
+void GameManager::Continue() {
+    AdMobManager::Instance()->DestroyBanner(engine());
+    engine().events().emit("continue");
+    ReStart();
+}
+
+void GameManager::ReStart() {
+    if (AudioManager* a = audio()) {
+        a->PlaySoundEffect(SoundEffect::Start, 1);
+    }
+    _gameStatus = GameStatus::Play;
+    if (auto* player = _playerController.get()) {
+        player->SetRemaining(StartRemaining);
+    }
+    ShowPlayerRemaining();
+    setActive(_gameOverPanel, false);
+    SetScore(0);
+    _bonusCount = 0;
+    _stageBonusCount = 0;
+    engine().clock().setTimeScale(1);
+}
+
+void GameManager::GameEnd() {
+    storeScoreIfHighest();
+    AdMobManager::Instance()->DestroyBanner(engine());
+    if (AudioManager* a = audio()) {
+        a->PlaySoundEffect(SoundEffect::Click, 1);
+    }
+    engine().clock().setTimeScale(1);
+    startSequence(FadeOutCoroutine("TitleScene"));
+}
+
+} // namespace game

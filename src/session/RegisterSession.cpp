@@ -1,0 +1,28 @@
+#include "session/RegisterSession.h"
+
+#include "engine/Registry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "session/GameManager.h"
+
+namespace game {
+
+void registerSession(engine::Registry& registry) {
+    registry.add<GameManager>("GameManager")
+        .field("_stagePrefabs", &GameManager::_stagePrefabs)
+        .field("_resultPanel", &GameManager::_resultPanel)
+        .field("_bonusCountText", &GameManager::_bonusCountText)
+        .field("_bonusScoreText", &GameManager::_bonusScoreText)
+        .field("_gameOverPanel", &GameManager::_gameOverPanel)
+        .field("_messagePanel", &GameManager::_messagePanel)
+        .field("_areaText", &GameManager::_areaText)
+        .field("_messageText", &GameManager::_messageText)
+        .field("_playerRemainingImage", &GameManager::_playerRemainingImage)
+        .field("_fadePanel", &GameManager::_fadePanel)
+        .field("_scoreText", &GameManager::_scoreText)
+        .field("_highScoreText", &GameManager::_highScoreText)
+        .method("Continue", &GameManager::Continue)
+        .method("GameEnd", &GameManager::GameEnd);
+}
+
+} // namespace game
