@@ -1,6 +1,7 @@
 #include "game/GameBehaviours.h"
 
 #include "engine/Registry.h"
+#include "screens/RegisterScreens.h"
 #include "player/RegisterPlayer.h"
 #include "screens/RegisterScreens.h"
 #include "session/RegisterSession.h"

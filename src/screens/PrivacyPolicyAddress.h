@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The privacy-policy page's address, a build setting, and the check it must pass before the
+// browser is asked to open it.
+struct PrivacyPolicyAddress {
+    static constexpr std::string_view RequiredPath = "/privacy-policy/";
+
+    // The address this build was configured with.
+    static std::string_view Configured();
+
+    // Empty when address is an https address with a plain host name (no user name or
+    // password before it), an optional port, the path "/privacy-policy/" and nothing after
+    // it; otherwise why not, in a few words.
+    static std::string WhyNotOpenable(std::string_view address);
+};
+
+} // namespace game

@@ -1,0 +1,37 @@
+#include "screens/RegisterScreens.h"
+
+#include "engine/Registry.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+#include "screens/EndingManager.h"
+#include "screens/HighScoreText.h"
+#include "screens/SettingManager.h"
+#include "screens/TitleManager.h"
+
+namespace game {
+
+void registerScreens(engine::Registry& registry) {
+    registry.add<TitleManager>("TitleManager")
+        .field("difficultyPanel", &TitleManager::difficultyPanel)
+        .field("_fadePanel", &TitleManager::_fadePanel)
+        .method("ShowDifficultyPanel", &TitleManager::ShowDifficultyPanel)
+        .method("HideDifficultyPanel", &TitleManager::HideDifficultyPanel)
+        .method("GameStart", &TitleManager::GameStart)
+        .method("ClickSetting", &TitleManager::ClickSetting)
+        .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy);
+    registry.add<HighScoreText>("HighScoreText")
+        .enumField("_difficulty", &HighScoreText::_difficulty, {"Easy", "Normal", "Hard"});
+    registry.add<SettingManager>("SettingManager")
+        .field("_fadePanel", &SettingManager::_fadePanel)
+        .field("_slider", &SettingManager::_slider)
+        .field("_player", &SettingManager::_player)
+        .method("ChangedSlider", &SettingManager::ChangedSlider)
+        .method("ClickOk", &SettingManager::ClickOk)
+        .method("ClickCancel", &SettingManager::ClickCancel);
+    registry.add<EndingManager>("EndingManager")
+        .field("_endCreditsPanel", &EndingManager::_endCreditsPanel)
+        .field("_fadePanel", &EndingManager::_fadePanel)
+        .method("ReturnTitle", &EndingManager::ReturnTitle);
+}
+
+} // namespace game

@@ -1,0 +1,94 @@
+#include "screens/SettingManager.h"
+
+#include "ads/AdMobManager.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/ui/Slider.h"
+#include "screens/ScreenFade.h"
+#include "sound/AudioManager.h"
+
+namespace game {
+
+void SettingManager::onCreated() {
+    _adjust = engine().store().getFloat(AdjustKey, DefaultAdjust);
+    if (engine::Slider* slider = _slider.get()) {
+        slider->setValue(_adjust);
+        // The slider keeps the value within its range; what it holds is what is tried.
+        _adjust = slider->value();
+    }
+}
+
+void SettingManager::onStart() {
+    AdMobManager::Instance()->RequestBanner(engine(), AdMobManager::Position::Bottom);
+    startSequence(FadeInCoroutine());
+}
+
+void SettingManager::onUpdate() {
+    if (engine().input().backPressed()) {
+        ClickCancel();
+    }
+    dragPlayer();
+}
+
+void SettingManager::dragPlayer() {
+    const engine::Input& input = engine().input();
+    if (!input.held() && !input.released()) {
+        return;
+    }
+    // A touch on the slider or a button is not a drag; leaving the control starts a new one.
+    if (engine().ui().pointerOverControl()) {
+        _beforeViewportPoint = {};
+        return;
+    }
+    engine::GameObject* player = _player.get();
+    if (input.held() && player != nullptr) {
+        const engine::Vec3 point = GetViewportPoint(input.position().x, input.position().y);
+        DragSteering::Step(*player, _beforeViewportPoint, point, MoveSpeed + _adjust, MoveRangeX,
+                           MoveRangeY);
+    } else if (input.released()) {
+        _beforeViewportPoint = {};
+    }
+}
+
+engine::Vec3 SettingManager::GetViewportPoint(float mousePositionX, float mousePositionY) {
+    const engine::Camera* camera = engine::Camera::main(scene());
+    if (camera == nullptr) {
+        return {};
+    }
+    return DragSteering::GetViewportPoint(*camera, mousePositionX, mousePositionY);
+}
+
+void SettingManager::ChangedSlider(float value) {
+    _adjust = value;
+}
+
+void SettingManager::ClickOk() {
+    leaveScreen();
+    engine::Store& store = engine().store();
+    store.setFloat(AdjustKey, _adjust);
+    store.save();
+    startSequence(FadeOutCoroutine());
+}
+
+void SettingManager::ClickCancel() {
+    leaveScreen();
+    startSequence(FadeOutCoroutine());
+}
+
+void SettingManager::leaveScreen() {
+    AdMobManager::Instance()->DestroyBanner(engine());
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySoundEffect(SoundEffect::Click, 1);
+    }
+}
+
+engine::Sequence SettingManager::FadeInCoroutine() {
+    co_await FadeSteps(_fadePanel, 1, -0.2f, 5, 0.1f);
+}
+
+engine::Sequence SettingManager::FadeOutCoroutine() {
+    co_await FadeSteps(_fadePanel, 0, 0.2f, 5, 0.1f);
+    engine().loadScene("TitleScene");
+}
+
+} // namespace game

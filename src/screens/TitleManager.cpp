@@ -1,0 +1,86 @@
+#include "screens/TitleManager.h"
+
+#include "ads/AdMobManager.h"
+#include "engine/Engine.h"
+#include "screens/PrivacyPolicyAddress.h"
+#include "screens/ScreenFade.h"
+#include "session/GameManager.h"
+#include "sound/AudioManager.h"
+
+#include <iostream>
+
+namespace game {
+
+void TitleManager::onCreated() {
+    AdMobManager::Instance()->Initialize(engine());
+}
+
+void TitleManager::onStart() {
+    AdMobManager::Instance()->RequestBanner(engine(), AdMobManager::Position::Top);
+    startSequence(FadeInCoroutine());
+}
+
+void TitleManager::onUpdate() {
+    if (engine().input().backPressed()) {
+        HideDifficultyPanel();
+    }
+}
+
+void TitleManager::ShowDifficultyPanel() {
+    if (engine::GameObject* panel = difficultyPanel.get()) {
+        panel->setActive(true);
+    }
+}
+
+void TitleManager::HideDifficultyPanel() {
+    if (engine::GameObject* panel = difficultyPanel.get()) {
+        panel->setActive(false);
+    }
+}
+
+void TitleManager::GameStart(int difficulty) {
+    if (difficulty < 0 || difficulty > 2) {
+        std::cerr << "TitleManager.GameStart: difficulty " << difficulty
+                  << " is not 0 (Easy), 1 (Normal) or 2 (Hard); button ignored\n";
+        return;
+    }
+    AdMobManager::Instance()->DestroyBanner(engine());
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySoundEffect(SoundEffect::Start, 1);
+    }
+    GameManager::SetDifficulty(static_cast<GameManager::GameDifficulty>(difficulty));
+    startSequence(FadeOutCoroutine("GameScene"));
+}
+
+void TitleManager::ClickSetting() {
+    AdMobManager::Instance()->DestroyBanner(engine());
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySoundEffect(SoundEffect::Click, 1);
+    }
+    startSequence(FadeOutCoroutine("SettingScene"));
+}
+
+void TitleManager::OpenPrivacyPolicy() {
+    const std::string address(PrivacyPolicyAddress::Configured());
+    bool opened = false;
+    if (const std::string why = PrivacyPolicyAddress::WhyNotOpenable(address); !why.empty()) {
+        std::cerr << "privacy-policy button: not opening \"" << address << "\": " << why << '\n';
+    } else {
+        opened = engine().browser().openUrl(address);
+        if (!opened) {
+            std::cerr << "privacy-policy button: the system could not open \"" << address << "\"\n";
+        }
+    }
+    engine().events().emit("url", {{"address", address}, {"opened", opened}});
+}
+
+engine::Sequence TitleManager::FadeInCoroutine() {
+    co_await FadeSteps(_fadePanel, 1, -0.2f, 5, 0.1f);
+}
+
+engine::Sequence TitleManager::FadeOutCoroutine(std::string sceneName) {
+    co_await FadeSteps(_fadePanel, 0, 0.2f, 5, 0.1f);
+    engine().loadScene(std::move(sceneName));
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Registry;
+} // namespace engine
+
+namespace game {
+
+// The title screen: the fade in, the top banner, the difficulty panel that starts a game, the
+// way to the settings and the privacy-policy page.
+class TitleManager : public engine::Behaviour {
+  public:
+    void ShowDifficultyPanel();
+    void HideDifficultyPanel();
+    // For the difficulty buttons: 0 Easy, 1 Normal, 2 Hard.
+    void GameStart(int difficulty);
+    void ClickSetting();
+    void OpenPrivacyPolicy();
+
+    engine::Sequence FadeInCoroutine();
+    engine::Sequence FadeOutCoroutine(std::string sceneName);
+
+    void onCreated() override;
+    void onStart() override;
+    // Back (Esc, the back gesture) closes the difficulty panel.
+    void onUpdate() override;
+
+  private:
+    friend void registerScreens(engine::Registry& registry);
+
+    engine::Ref<engine::GameObject> difficultyPanel;
+    engine::Ref<engine::GameObject> _fadePanel;
+};
+
+} // namespace game
