@@ -1,7 +1,6 @@
 #include "game/GameBehaviours.h"
 
 #include "engine/Registry.h"
-#include "screens/RegisterScreens.h"
 #include "player/RegisterPlayer.h"
 #include "screens/RegisterScreens.h"
 #include "session/RegisterSession.h"
