@@ -4,12 +4,18 @@
 #include "engine/content/JsonFile.h"
 #include "engine/content/SheetImage.h"
 
+#include <map>
+
 namespace engine {
 
 namespace {
 
+// Which file defined each sprite, to name it when another file defines the same one.
+using SpriteFiles = std::map<std::string, std::string, std::less<>>;
+
 void readFrame(ContentSession& session, const SpriteSheet& sheet, const std::string& name,
-               const nlohmann::json& spec, LoadContext& ctx) {
+               const nlohmann::json& spec, LoadContext& ctx, SpriteFiles& files,
+               const std::string& file) {
     if (!expectObject(spec, ctx, "a frame") || !checkKeys(spec, {"rect", "pivot"}, ctx)) {
         return;
     }
@@ -28,10 +34,11 @@ void readFrame(ContentSession& session, const SpriteSheet& sheet, const std::str
     if (!rect || !rectInsideSheet(*rect, sheet, ctx)) {
         return;
     }
-    if (const SpriteFrame* other = session.content.findSprite(name)) {
-        ctx.error("sprite '" + name + "' is also in " + other->sheet->name);
+    if (const auto other = files.find(name); other != files.end()) {
+        ctx.error("sprite '" + name + "' is also defined in " + other->second);
         return;
     }
+    files[name] = file;
     auto frame = std::make_unique<SpriteFrame>();
     frame->name = name;
     frame->sheet = &sheet;
@@ -43,7 +50,7 @@ void readFrame(ContentSession& session, const SpriteSheet& sheet, const std::str
     session.content.sprites[name] = std::move(frame);
 }
 
-void loadSheet(ContentSession& session, const std::filesystem::path& file) {
+void loadSheet(ContentSession& session, const std::filesystem::path& file, SpriteFiles& files) {
     auto doc = readJsonFile(session, file);
     if (!doc) {
         return;
@@ -66,15 +73,16 @@ void loadSheet(ContentSession& session, const std::filesystem::path& file) {
     const std::string where = ctx.where;
     for (const auto& item : frames->items()) {
         ctx.where = where + ": " + item.key();
-        readFrame(session, *sheet, item.key(), item.value(), ctx);
+        readFrame(session, *sheet, item.key(), item.value(), ctx, files, where);
     }
 }
 
 } // namespace
 
 void loadSpriteSheets(ContentSession& session) {
+    SpriteFiles files;
     for (const auto& file : listContentFiles(session.root / "sprites", ".json", false)) {
-        loadSheet(session, file);
+        loadSheet(session, file, files);
     }
 }
 

@@ -1,0 +1,244 @@
+#include "ContentFolder.h"
+#include "TestBehaviours.h"
+#include "engine/content/ContentLoader.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Content every case starts from: loads without a fault.
+void writeBase(const ContentFolder& folder) {
+    folder.writePngHeader("sprites/ships.png", 32, 16);
+    folder.write("sprites/ships.json",
+                 R"({"image": "ships.png", "frames": {"ship": {"rect": [0, 0, 16, 16]}}})");
+    folder.writeWav("sounds/Shot.wav", 8000, 800);
+    folder.write("templates/Boom.json", R"({"name": "Boom"})");
+    folder.writePngHeader("tiles/terrain.png", 64, 16);
+    folder.writePngHeader("tiles/clouds.png", 64, 16);
+    for (const char* name : {"terrain", "clouds"}) {
+        folder.write(
+            std::string("tiles/") + name + ".tsj",
+            R"({"columns": 4, "tilecount": 4, "tilewidth": 16, "tileheight": 16, "image": ")" +
+                std::string(name) + R"(.png"})");
+    }
+}
+
+std::string enemyWith(const std::string& enemyFields, const std::string& extra = "") {
+    return R"({"name": "Enemy1", "components": [{"type": "TestEnemy")" + enemyFields + "}]" +
+           extra + "}";
+}
+
+std::string mapWith(const std::string& layers) {
+    return R"({"width": 2, "height": 2, "tilewidth": 16, "tileheight": 16,
+               "orientation": "orthogonal", "infinite": false,
+               "tilesets": [{"firstgid": 1, "source": "../tiles/terrain.tsj"},
+                            {"firstgid": 5, "source": "../tiles/clouds.tsj"}],
+               "layers": [)" +
+           layers + "]}";
+}
+
+std::string objectLayer(const std::string& object) {
+    return R"({"type": "objectgroup", "name": "Enemies", "objects": [)" + object + "]}";
+}
+
+struct FaultCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string expected;
+};
+
+const std::vector<FaultCase>& faultCases() {
+    static const std::vector<FaultCase> cases = {
+        {"BadJson",
+         {{"templates/Enemy1.json", "{\n  \"name\": \"Enemy1\",\n  \"tag\" \"Enemy\"\n}"}},
+         "templates/Enemy1.json: line 3, column 15: bad JSON: syntax error"},
+        {"EmptyFile",
+         {{"templates/Enemy1.json", ""}},
+         "templates/Enemy1.json: line 1, column 1: bad JSON"},
+        {"UnknownBehaviour",
+         {{"templates/Enemy1.json",
+           R"({"name": "Enemy1", "children": [{"name": "Body", "components": [{"type": "Spritee"}]}]})"}},
+         "templates/Enemy1.json: Enemy1/Body: component 'Spritee': unknown behaviour"},
+        {"UnknownField",
+         {{"templates/Enemy1.json", enemyWith(R"(, "_lfe": 2)")}},
+         "templates/Enemy1.json: Enemy1: TestEnemy: field '_lfe': unknown field (known: "
+         "_explosion, _life, _score, _shot, _speed, _target, _tint)"},
+        {"WrongType",
+         {{"templates/Enemy1.json", enemyWith(R"(, "_life": "two")")}},
+         R"(templates/Enemy1.json: Enemy1: TestEnemy: field '_life': expected a whole number, found "two")"},
+        {"MissingTemplateInField",
+         {{"templates/Enemy1.json", enemyWith(R"(, "_explosion": "Bom")")}},
+         "templates/Enemy1.json: Enemy1: TestEnemy: field '_explosion': no template named 'Bom'"},
+        {"MissingTemplateToCopy",
+         {{"templates/Enemy1.json", R"({"name": "Enemy1", "children": [{"template": "Wing"}]})"}},
+         "templates/Enemy1.json: Enemy1/Wing: no template named 'Wing'"},
+        {"MissingSprite",
+         {{"templates/Enemy1.json",
+           R"({"name": "Enemy1", "components": [{"type": "TestSprite", "sprite": "shp"}]})"}},
+         "templates/Enemy1.json: Enemy1: TestSprite: field 'sprite': no sprite named 'shp'"},
+        {"MissingSound",
+         {{"templates/Enemy1.json", enemyWith(R"(, "_shot": "Shott")")}},
+         "templates/Enemy1.json: Enemy1: TestEnemy: field '_shot': no sound named 'Shott'"},
+        {"UnknownKey",
+         {{"templates/Enemy1.json", R"({"name": "Enemy1", "posiiton": [0, 1]})"}},
+         R"(templates/Enemy1.json: Enemy1: unknown key "posiiton" (known: template, name,)"},
+        {"ChildWithoutName",
+         {{"templates/Enemy1.json", R"({"name": "Enemy1", "children": [{"tag": "Enemy"}]})"}},
+         R"(templates/Enemy1.json: Enemy1/children[0]: missing "name")"},
+        {"BadPosition",
+         {{"templates/Enemy1.json", R"({"name": "Enemy1", "position": [1, "up"]})"}},
+         R"(templates/Enemy1.json: Enemy1: "position": expected a number, found "up")"},
+        {"PathToNoObject",
+         {{"templates/Enemy1.json", enemyWith(R"(, "_target": "Gun")")}},
+         "templates/Enemy1.json: Enemy1: TestEnemy: field '_target': no object at path 'Gun'"},
+        {"CopyCycle",
+         {{"templates/A.json", R"({"name": "A", "children": [{"template": "B"}]})"},
+          {"templates/B.json", R"({"name": "B", "children": [{"template": "A"}]})"}},
+         "templates/B.json: B/A: template 'A' contains itself (A -> B -> A)"},
+        {"DuplicateTemplate",
+         {{"templates/air/Boom.json", R"({"name": "Boom"})"}},
+         "templates/air/Boom.json: template 'Boom' is also defined in templates/Boom.json"},
+        {"ScenePathIsFromTopLevel",
+         {{"scenes/Game.json",
+           R"({"objects": [{"name": "Player"},
+                           {"name": "Hud", "components": [{"type": "TestEnemy", "_target": "Hud/Player"}]}]})"}},
+         "scenes/Game.json: Hud: TestEnemy: field '_target': no object at path 'Hud/Player'"},
+        {"SceneNotAList",
+         {{"scenes/Game.json", R"({"objects": {"name": "Player"}})"}},
+         R"(scenes/Game.json: Game: expected "objects": [object specs])"},
+        {"SpriteOutsideImage",
+         {{"sprites/more.json",
+           R"({"image": "ships.png", "frames": {"wide": {"rect": [24, 0, 16, 16]}}})"}},
+         "sprites/more.json: wide: rectangle [24, 0, 16, 16] lies outside the 32x16 image"},
+        {"DuplicateSprite",
+         {{"sprites/more.json",
+           R"({"image": "ships.png", "frames": {"ship": {"rect": [16, 0, 16, 16]}}})"}},
+         "sprites/ships.json: ship: sprite 'ship' is also defined in sprites/more.json"},
+        {"MissingImage",
+         {{"sprites/more.json", R"({"image": "gone.png", "frames": {}})"}},
+         "sprites/more.json: image 'gone.png' cannot be read"},
+        {"CorruptWav",
+         {{"sounds/music/Stage1.wav", "RIFF\x04\0\0\0WAVX"}},
+         "sounds/music/Stage1.wav: is not a RIFF/WAVE file"},
+        {"TruncatedWav",
+         {{"sounds/Cut.wav", std::string("RIFF\x24\0\0\0WAVEdata\xff\0\0\0", 20)}},
+         "sounds/Cut.wav: chunk 'data' runs past the end of the file"},
+        {"AnimationOfUnknownSprite",
+         {{"animations/Spin.json",
+           R"({"initial": "Spin", "states": {"Spin": {"frames": ["ship", "shipp"]}}})"}},
+         R"(animations/Spin.json: Spin: no sprite named "shipp")"},
+        {"FontGlyphKey",
+         {{"fonts/small.json",
+           R"({"image": "../sprites/ships.png", "lineHeight": 8,
+               "glyphs": {"AB": {"rect": [0, 0, 5, 7], "advance": 6}}})"}},
+         R"(fonts/small.json: glyph "AB": a glyph's key must be one character)"},
+        {"MapObjectOfUnknownTemplate",
+         {{"stages/Stage1.tmj",
+           mapWith(objectLayer(R"({"id": 3, "type": "Enemy9", "x": 0, "y": 0, "point": true})"))}},
+         "stages/Stage1.tmj: Stage1/Enemies/object 3: no template named 'Enemy9'"},
+        {"MapPropertyLandsNowhere",
+         {{"templates/Enemy1.json", enemyWith("")},
+          {"stages/Stage1.tmj",
+           mapWith(objectLayer(R"({"id": 4, "class": "Enemy1", "x": 0, "y": 0, "point": true,
+                                   "properties": [{"name": "_lfe", "type": "int", "value": 3}]})"))}},
+         "stages/Stage1.tmj: Stage1/Enemies/object 4: property '_lfe': no component of this "
+         "object has a field '_lfe'"},
+        {"MapPropertyOfWrongType",
+         {{"templates/Enemy1.json", enemyWith("")},
+          {"stages/Stage1.tmj",
+           mapWith(objectLayer(R"({"id": 4, "class": "Enemy1", "x": 0, "y": 0, "point": true,
+                                   "properties": [{"name": "TestEnemy._life", "type": "float", "value": 2.5}]})"))}},
+         "stages/Stage1.tmj: Stage1/Enemies/object 4: TestEnemy: field '_life': expected a whole "
+         "number, found 2.5"},
+        {"MapLayerOfTwoTilesets",
+         {{"stages/Stage1.tmj",
+           mapWith(
+               R"({"type": "tilelayer", "name": "Ground", "width": 2, "height": 2, "data": [1, 2, 5, 0]})")}},
+         "stages/Stage1.tmj: Stage1/Ground: uses tiles of both terrain and clouds"},
+        {"MapClashesWithTemplate",
+         {{"stages/Boom.tmj", mapWith("")}},
+         "stages/Boom.tmj: template 'Boom' is also defined in templates/Boom.json"},
+        {"MapWithWrongTileSize",
+         {{"stages/Stage1.tmj",
+           R"({"width": 2, "height": 2, "tilewidth": 32, "tileheight": 16, "layers": []})"}},
+         R"(stages/Stage1.tmj: Stage1: "tilewidth": expected a whole number from 16 to 16, found 32)"},
+    };
+    return cases;
+}
+
+class ContentFaults : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ContentFaults, ReportsOneLineNamingTheFileAndThePlace) {
+    const FaultCase& c = GetParam();
+    ContentFolder folder;
+    writeBase(folder);
+    for (const auto& [file, text] : c.files) {
+        folder.write(file, text);
+    }
+    const engine::Registry registry = testRegistry();
+    engine::Content content;
+    const auto faults = engine::loadContent(folder.root(), registry, content);
+    ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+    EXPECT_EQ(faults[0].substr(0, c.expected.size()), c.expected) << faults[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentFaults, testing::ValuesIn(faultCases()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ContentFaults, BaseContentIsClean) {
+    ContentFolder folder;
+    writeBase(folder);
+    const engine::Registry registry = testRegistry();
+    engine::Content content;
+    EXPECT_EQ(engine::loadContent(folder.root(), registry, content), std::vector<std::string>());
+}
+
+TEST(ContentFaults, EveryFaultOfAFolderIsReportedAtOnce) {
+    ContentFolder folder;
+    writeBase(folder);
+    folder.write("templates/Enemy1.json", enemyWith(R"(, "_life": "two", "_shot": "Shott")",
+                                                    R"(, "children": [{"template": "Nope"}])"));
+    folder.write("templates/Enemy2.json", "{");
+    folder.write("sounds/Bad.wav", "");
+    const engine::Registry registry = testRegistry();
+    engine::Content content;
+    EXPECT_EQ(engine::loadContent(folder.root(), registry, content).size(), 5u);
+}
+
+// Whatever a file holds, loading reports it and goes on.
+TEST(ContentFaults, GarbageInEveryFolderIsReportedNotThrown) {
+    const std::vector<std::string> garbage = {
+        "",
+        "null",
+        "[]",
+        "\"text\"",
+        "{\"name\": \"\xff\xfe\"}",
+        R"({"name": 1e999, "position": [1e300, -1e300], "components": [{"type": 7}]})",
+        R"({"image": 99999999999999999999999, "frames": [], "states": 3, "glyphs": null,
+            "lineHeight": -18446744073709551615, "objects": [null, 1, {"template": {}}],
+            "width": 4294967297, "height": 1, "tilewidth": 16, "tileheight": 16,
+            "layers": [{"type": "tilelayer", "width": 65536, "height": 65536, "data": []},
+                       {"type": "objectgroup", "objects": [{"type": "Boom", "x": "a"}]}]})",
+    };
+    const std::vector<std::string> places = {"sprites/x.json", "animations/x.json", "fonts/x.json",
+                                             "tiles/x.tsj",    "templates/x.json",  "scenes/x.json",
+                                             "stages/x.tmj",   "sounds/x.wav"};
+    const engine::Registry registry = testRegistry();
+    for (const auto& place : places) {
+        for (const auto& text : garbage) {
+            ContentFolder folder;
+            writeBase(folder);
+            folder.write(place, text);
+            engine::Content content;
+            const auto faults = engine::loadContent(folder.root(), registry, content);
+            ASSERT_FALSE(faults.empty()) << place << " with " << text;
+            for (const auto& fault : faults) {
+                EXPECT_EQ(fault.rfind(place, 0), 0u) << fault;
+            }
+        }
+    }
+}
+
+} // namespace
