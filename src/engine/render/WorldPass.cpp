@@ -73,8 +73,12 @@ void drawSprite(const Sprite& sprite, const View& view, std::vector<Ordered>& ou
     out.push_back({sprite.order, c});
 }
 
+// The cells that a span of the grid overlaps; a cell that only touches its end is not one.
 int firstIndex(float fromGridOrigin, float cell) {
     return static_cast<int>(std::floor(fromGridOrigin / cell));
+}
+int lastIndex(float fromGridOrigin, float cell) {
+    return static_cast<int>(std::ceil(fromGridOrigin / cell)) - 1;
 }
 
 void drawTiles(const TileLayer& layer, const View& view, std::vector<Ordered>& out) {
@@ -90,10 +94,10 @@ void drawTiles(const TileLayer& layer, const View& view, std::vector<Ordered>& o
     const float halfH = view.height / 2 / view.pixelsPerUnit;
     const int colFirst = std::max(0, firstIndex(view.centre.x - halfW - origin.x, cellW));
     const int colLast =
-        std::min(layer.width - 1, firstIndex(view.centre.x + halfW - origin.x, cellW));
+        std::min(layer.width - 1, lastIndex(view.centre.x + halfW - origin.x, cellW));
     // Rows count from the top of the grid; the view's bottom edge is the last row drawn.
     const int fromBottomFirst = firstIndex(view.centre.y - halfH - origin.y, cellH);
-    const int fromBottomLast = firstIndex(view.centre.y + halfH - origin.y, cellH);
+    const int fromBottomLast = lastIndex(view.centre.y + halfH - origin.y, cellH);
     const int rowFirst = std::max(0, layer.height - 1 - fromBottomLast);
     const int rowLast = std::min(layer.height - 1, layer.height - 1 - fromBottomFirst);
     const float k = view.pixelsPerUnit / ArtPixelsPerUnit;

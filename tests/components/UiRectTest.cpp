@@ -1,0 +1,81 @@
+#include "ComponentFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Layout {
+    Vec2 anchorMin;
+    Vec2 anchorMax;
+    Vec2 pivot;
+    Vec2 size;
+    Vec2 offset;
+    UiRect::Rect expected;
+};
+
+void apply(GameObject& object, const Layout& layout) {
+    auto* rect = object.getComponent<UiRect>();
+    if (rect == nullptr) {
+        rect = &object.addComponent<UiRect>();
+    }
+    rect->anchorMin = layout.anchorMin;
+    rect->anchorMax = layout.anchorMax;
+    rect->pivot = layout.pivot;
+    rect->size = layout.size;
+    object.setLocalPosition({layout.offset.x, layout.offset.y, 0});
+}
+
+void expectRect(const UiRect::Rect& actual, const UiRect::Rect& expected) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x);
+    EXPECT_FLOAT_EQ(actual.y, expected.y);
+    EXPECT_FLOAT_EQ(actual.w, expected.w);
+    EXPECT_FLOAT_EQ(actual.h, expected.h);
+}
+
+struct UiRectTest : ComponentFixture {
+    GameObject& root = canvas("Canvas");
+};
+
+} // namespace
+
+// Against the 128 x 228 canvas of the reference screen.
+TEST_F(UiRectTest, AnchorsPivotAndStretchOnTheCanvas) {
+    const std::vector<Layout> table{
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 30}, {0, 0}, {14, 99, 100, 30}},
+        {{0, 0}, {0, 0}, {0, 0}, {20, 10}, {5, 7}, {5, 7, 20, 10}},
+        {{1, 1}, {1, 1}, {1, 1}, {20, 10}, {-2, -3}, {106, 215, 20, 10}},
+        {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {40, 12}, {0, 6}, {44, 6, 40, 12}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 128, 228}},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {0, 0}, {4, 4, 120, 220}},
+        {{0, 0}, {1, 1}, {0, 1}, {-10, 0}, {0, 0}, {0, 0, 118, 228}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {0, 10}, {0, 10, 128, 20}},
+        {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-28, 16}, {3, 0}, {17, 106, 100, 16}},
+    };
+    GameObject& box = scene.createObject("Box", &root);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        apply(box, table[i]);
+        expectRect(box.getComponent<UiRect>()->canvasRect(), table[i].expected);
+    }
+}
+
+TEST_F(UiRectTest, ParentRectThroughObjectsWithoutOne) {
+    GameObject& panel = scene.createObject("Panel", &root);
+    apply(panel, {{0, 0}, {0, 0}, {0, 0}, {60, 40}, {10, 20}, {}});
+    GameObject& group = scene.createObject("Group", &panel);
+    GameObject& fill = scene.createObject("Fill", &group);
+    apply(fill, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {}});
+    expectRect(fill.getComponent<UiRect>()->canvasRect(), {10, 20, 60, 40});
+    GameObject& corner = scene.createObject("Corner", &panel);
+    apply(corner, {{1, 0}, {1, 0}, {1, 0}, {10, 10}, {0, 0}, {}});
+    expectRect(corner.getComponent<UiRect>()->canvasRect(), {60, 20, 10, 10});
+}
+
+TEST_F(UiRectTest, CanvasWidthFollowsTheScreen) {
+    GameObject& fill = scene.createObject("Fill", &root);
+    apply(fill, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {}});
+    headless->display().setScreenSize(2280, 2280);
+    expectRect(fill.getComponent<UiRect>()->canvasRect(), {0, 0, 228, 228});
+    headless->display().setScreenSize(1080, 2400);
+    EXPECT_FLOAT_EQ(Canvas::width(headless->display()), 102.6f);
+}
