@@ -62,6 +62,23 @@ void paintPattern(const Material& m, const Palette& pal, Image& img, std::uint32
                         wrapSet(img, px, py, c);
                     }
             }
+    } else if (m.pattern == "puffs") {
+        // Billows of cloud: shaded on their lower right, a bright crest on the upper left.
+        for (int k = 0; k < 3; ++k) {
+            int cx = static_cast<int>(random01(seed, k, 1) * n);
+            int cy = static_cast<int>(random01(seed, k, 2) * n);
+            double r = 4.0 + random01(seed, k, 3) * 3.0;
+            for (int dy = -7; dy <= 7; ++dy)
+                for (int dx = -7; dx <= 7; ++dx) {
+                    double d = std::hypot(dx, dy);
+                    if (d > r)
+                        continue;
+                    if (dx + dy > r * 0.7)
+                        wrapSet(img, cx + dx, cy + dy, col(0));
+                    else if (dx + dy < -r * 0.6)
+                        wrapSet(img, cx + dx, cy + dy, col(1));
+                }
+        }
     } else if (m.pattern == "dunes") {
         double phase = random01(seed, 0, 0) * 6.28;
         for (int x = 0; x < n; ++x) {

@@ -18,7 +18,7 @@ struct Material {
     std::string name;
     char base = '.';
     std::vector<Speck> specks;
-    std::string pattern; // "", waves, tufts, trees, dunes, cracks, rows, cobbles
+    std::string pattern; // "", waves, tufts, trees, dunes, cracks, rows, cobbles, puffs
     std::vector<char> patternColours;
 
     // Paints the material over the whole tile; `seed` picks the variant.
