@@ -81,6 +81,7 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
 std::optional<InputScript> parseInputScript(std::istream& in, const std::string& fileName,
                                             std::string& error) {
     InputScript script;
+    script.fileName = fileName;
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::optional<InputCommand> command;
@@ -95,6 +96,7 @@ std::optional<InputScript> parseInputScript(std::istream& in, const std::string&
             return std::nullopt;
         }
         if (command) {
+            command->line = number;
             script.commands.push_back(*command);
         }
     }

@@ -19,11 +19,14 @@ struct InputCommand {
     Vec2 position;
     // The UI control a click presses.
     std::string control;
+    // Where it was in the file, for errors found while playing.
+    int line = 0;
 };
 
 struct InputScript {
     // In the order of the file; frames never go backwards.
     std::vector<InputCommand> commands;
+    std::string fileName;
 };
 
 // The script, or nullopt with error set to "FILE:LINE: what".

@@ -1,0 +1,254 @@
+#include "app/CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+using Setter = std::function<std::string(CommandLine&, const std::string&)>;
+
+struct Flag {
+    std::string name;
+    // Shown after the name in --help; empty for a flag without a value.
+    std::string value;
+    std::string help;
+    Setter set;
+};
+
+template <class T> std::optional<T> wholeNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> positiveSeconds(const std::string& text) {
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0 ||
+        value > 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool endsWithPng(const std::string& file) {
+    return file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
+}
+
+Setter on(bool CommandLine::*member) {
+    return [member](CommandLine& c, const std::string&) {
+        c.*member = true;
+        return std::string();
+    };
+}
+
+Setter text(std::string CommandLine::*member) {
+    return [member](CommandLine& c, const std::string& v) {
+        if (v.empty()) {
+            return std::string("needs a value");
+        }
+        c.*member = v;
+        return std::string();
+    };
+}
+
+Setter optionalText(std::optional<std::string> CommandLine::*member) {
+    return [member](CommandLine& c, const std::string& v) {
+        if (v.empty()) {
+            return std::string("needs a name");
+        }
+        c.*member = v;
+        return std::string();
+    };
+}
+
+std::string setScreen(CommandLine& c, const std::string& v) {
+    const auto x = v.find('x');
+    const auto w = x == std::string::npos ? std::nullopt : wholeNumber<int>(v.substr(0, x));
+    const auto h = x == std::string::npos ? std::nullopt : wholeNumber<int>(v.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) {
+        return "\"" + v + "\" is not WIDTHxHEIGHT in pixels (1 to 16384 each)";
+    }
+    c.screenWidth = *w;
+    c.screenHeight = *h;
+    return {};
+}
+
+std::string setScreenshot(CommandLine& c, const std::string& v) {
+    const auto colon = v.find(':');
+    const auto frame =
+        colon == std::string::npos ? std::nullopt : wholeNumber<std::uint64_t>(v.substr(0, colon));
+    const std::string file = colon == std::string::npos ? "" : v.substr(colon + 1);
+    if (!frame || !endsWithPng(file)) {
+        return "\"" + v + "\" is not FRAME:FILE.png";
+    }
+    c.screenshots.push_back({*frame, file});
+    return {};
+}
+
+std::string setDifficulty(CommandLine& c, const std::string& v) {
+    using D = game::LaunchOptions::Difficulty;
+    static const std::map<std::string, D> names{
+        {"easy", D::Easy}, {"normal", D::Normal}, {"hard", D::Hard}};
+    auto it = names.find(v);
+    if (it == names.end()) {
+        return "\"" + v + "\" is not easy, normal or hard";
+    }
+    c.launch.difficulty = it->second;
+    return {};
+}
+
+const std::vector<Flag>& flags() {
+    static const std::vector<Flag> all{
+        {"--help", "", "show this text and exit", on(&CommandLine::help)},
+        {"--version", "", "print the version and exit", on(&CommandLine::version)},
+        {"--headless", "", "run without a window or sound, on a fixed clock, as fast as it goes",
+         on(&CommandLine::headless)},
+        {"--frames", "N", "stop after N frames",
+         [](CommandLine& c, const std::string& v) {
+             c.frames = wholeNumber<std::uint64_t>(v);
+             return c.frames ? std::string() : "\"" + v + "\" is not a whole number";
+         }},
+        {"--until", "SCENE", "stop when the scene SCENE starts", optionalText(&CommandLine::until)},
+        {"--step", "S", "headless: seconds per frame (default 1/60, at most 1)",
+         [](CommandLine& c, const std::string& v) {
+             const auto s = positiveSeconds(v);
+             c.step = s.value_or(c.step);
+             return s ? std::string()
+                      : "\"" + v + "\" is not a number of seconds above 0, at most 1";
+         }},
+        {"--screen", "WxH", "headless: the screen's size in pixels (default 1280x2280)", setScreen},
+        {"--seed", "N", "seed of the random numbers (default 1)",
+         [](CommandLine& c, const std::string& v) {
+             const auto s = wholeNumber<std::uint64_t>(v);
+             c.seed = s.value_or(c.seed);
+             return s ? std::string() : "\"" + v + "\" is not a whole number";
+         }},
+        {"--input", "FILE", "headless: play the pointer script FILE",
+         text(&CommandLine::inputFile)},
+        {"--events", "", "write each game event as one JSON line on standard output",
+         on(&CommandLine::events)},
+        {"--screenshot", "FRAME:FILE.png", "headless: save the picture of frame FRAME (repeatable)",
+         setScreenshot},
+        {"--data-dir", "DIR",
+         "keep store.json in DIR (default: the user's preferences folder; headless: nothing kept)",
+         text(&CommandLine::dataDir)},
+        {"--content", "DIR", "load the content from DIR", text(&CommandLine::contentDir)},
+        {"--check-content", "", "load the content, report every fault, and exit",
+         on(&CommandLine::checkContent)},
+        {"--scene", "NAME", "start in the scene NAME (default TitleScene)",
+         optionalText(&CommandLine::scene)},
+        {"--difficulty", "easy|normal|hard", "the game's difficulty (default normal)",
+         setDifficulty},
+        {"--stage", "NAME", "start the game at the stage NAME",
+         [](CommandLine& c, const std::string& v) {
+             c.launch.stage = v;
+             return v.empty() ? std::string("needs a name") : std::string();
+         }},
+        {"--invincible", "", "headless: the player cannot be hit",
+         [](CommandLine& c, const std::string&) {
+             c.launch.invincible = true;
+             return std::string();
+         }},
+        {"--autoplay", "", "the game flies the player itself",
+         [](CommandLine& c, const std::string&) {
+             c.launch.autoplay = true;
+             return std::string();
+         }},
+    };
+    return all;
+}
+
+const Flag* findFlag(const std::string& name) {
+    for (const Flag& f : flags()) {
+        if (f.name == name) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+// Flags that only make sense without a window.
+std::string headlessOnlyFlagUsed(const std::vector<std::string>& given) {
+    for (const char* name : {"--step", "--screen", "--input", "--screenshot", "--invincible"}) {
+        for (const std::string& g : given) {
+            if (g == name) {
+                return g;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            const std::string& defaultContentDir,
+                                            std::string& error) {
+    CommandLine result;
+    result.contentDir = defaultContentDir;
+    std::vector<std::string> given;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const Flag* flag = findFlag(name);
+        if (flag == nullptr) {
+            error = "unknown option \"" + name + "\" (see --help)";
+            return std::nullopt;
+        }
+        if (flag->value.empty() && value) {
+            error = name + " takes no value";
+            return std::nullopt;
+        }
+        if (!flag->value.empty() && !value) {
+            if (i + 1 >= args.size()) {
+                error = name + " needs " + flag->value;
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (std::string what = flag->set(result, value.value_or("")); !what.empty()) {
+            error = name + ": " + what;
+            return std::nullopt;
+        }
+        given.push_back(name);
+    }
+    if (!result.headless && !result.checkContent) {
+        if (const std::string used = headlessOnlyFlagUsed(given); !used.empty()) {
+            error = used + " needs --headless";
+            return std::nullopt;
+        }
+    }
+    if (result.headless && !result.checkContent && !result.help && !result.version &&
+        !result.frames && !result.until) {
+        error = "--headless needs --frames N or --until SCENE";
+        return std::nullopt;
+    }
+    return result;
+}
+
+std::string helpText() {
+    std::string out = "Usage: skyrotor [options]\n\nOptions:\n";
+    for (const Flag& f : flags()) {
+        std::string left = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
+        left.resize(std::max<std::size_t>(left.size() + 2, 34), ' ');
+        out += left + f.help + "\n";
+    }
+    return out;
+}
+
+} // namespace app

@@ -1,0 +1,117 @@
+#include "app/HeadlessRun.h"
+
+#include "engine/headless/HeadlessEngine.h"
+#include "engine/headless/InputScriptPlayer.h"
+#include "engine/headless/OffscreenPicture.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/BannerStrip.h"
+#include "screens/ApplicationResolution.h"
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+std::optional<engine::InputScript> readScript(const std::string& file, std::string& error) {
+    if (file.empty()) {
+        return engine::InputScript{};
+    }
+    std::ifstream in(file);
+    if (!in) {
+        error = file + ": cannot be read";
+        return std::nullopt;
+    }
+    return engine::parseInputScript(in, file, error);
+}
+
+// Saves the pictures of the frames --screenshot asked for, as the frames are drawn.
+class ScreenshotTaker {
+  public:
+    ScreenshotTaker(engine::HeadlessEngine& headless, const CommandLine& options)
+        : headless_(&headless) {
+        for (const auto& shot : options.screenshots) {
+            files_.emplace(shot.frame, shot.file);
+        }
+        if (!files_.empty()) {
+            picture_ = std::make_unique<engine::OffscreenPicture>(options.screenWidth,
+                                                                  options.screenHeight);
+        }
+    }
+
+    void draw(engine::Scene& scene) {
+        engine::Engine& engine = headless_->engine();
+        const auto [first, last] = files_.equal_range(engine.clock().frame());
+        if (first == last) {
+            return;
+        }
+        engine::DrawList list;
+        engine::buildDrawList(scene, engine.display(), list);
+        const auto& banner = headless_->banner();
+        if (!banner.shown().empty()) {
+            engine::appendBannerStrip(list, engine.content(),
+                                      banner.anchorOf(*banner.shown().begin()));
+        }
+        for (auto it = first; it != last; ++it) {
+            std::string error;
+            if (!picture_->save(list, engine.display().resolutionWidth(),
+                                engine.display().resolutionHeight(), it->second, error)) {
+                std::cerr << error << '\n';
+                failed_ = true;
+            }
+        }
+    }
+    bool failed() const { return failed_; }
+
+  private:
+    engine::HeadlessEngine* headless_;
+    std::multimap<std::uint64_t, std::string> files_;
+    std::unique_ptr<engine::OffscreenPicture> picture_;
+    bool failed_ = false;
+};
+
+} // namespace
+
+int runHeadless(const RunSettings& settings) {
+    const CommandLine& options = settings.options;
+    std::string error;
+    auto script = readScript(options.inputFile, error);
+    if (!script) {
+        std::cerr << error << '\n';
+        return 2;
+    }
+    engine::HeadlessEngine headless(settings.content, settings.registry, options.seed,
+                                    &settings.store);
+    engine::Engine& engine = headless.engine();
+    headless.setStep(options.step);
+    engine.display().setScreenSize(options.screenWidth, options.screenHeight);
+    game::ApplicationResolution::apply(engine);
+    if (options.events) {
+        engine.events().setSink(&std::cout);
+    }
+    ScreenshotTaker screenshots(headless, options);
+    engine.setDrawer([&screenshots](engine::Scene& scene) { screenshots.draw(scene); });
+    engine::InputScriptPlayer player(std::move(*script));
+    const auto locate = [&engine](const std::string& name) {
+        return engine.ui().screenCentreOf(*engine.scene(), name);
+    };
+
+    engine.loadSceneNow(settings.firstScene);
+    while (!runFinished(options, engine.clock().frame(), engine.scene()->name())) {
+        const engine::Input::Sample pointer =
+            player.sampleFor(engine.clock().frame() + 1, locate, error);
+        if (!error.empty()) {
+            std::cerr << error << '\n';
+            return 2;
+        }
+        headless.setPointer(pointer.down, pointer.position);
+        headless.frames(1);
+    }
+    std::cout.flush();
+    return screenshots.failed() ? 1 : 0;
+}
+
+} // namespace app

@@ -1,0 +1,45 @@
+#include "app/Startup.h"
+
+#include "engine/JsonFileStore.h"
+#include "engine/headless/MemoryStore.h"
+#include "engine/sdl/PreferencesFolder.h"
+
+#include <iostream>
+
+namespace app {
+
+std::optional<std::string> firstScene(const CommandLine& options, const engine::Content& content,
+                                      std::string& error) {
+    for (const auto* named : {&options.scene, &options.until}) {
+        if (*named && content.findScene(**named) == nullptr) {
+            error = "no scene named \"" + **named + "\" in " + options.contentDir;
+            return std::nullopt;
+        }
+    }
+    if (options.scene) {
+        return *options.scene;
+    }
+    for (const char* name : {"TitleScene", "DemoScene"}) {
+        if (content.findScene(name) != nullptr) {
+            return std::string(name);
+        }
+    }
+    error = options.contentDir + ": no TitleScene to start in";
+    return std::nullopt;
+}
+
+std::unique_ptr<engine::Store> openStore(const CommandLine& options) {
+    if (!options.dataDir.empty()) {
+        return std::make_unique<engine::JsonFileStore>(options.dataDir);
+    }
+    if (options.headless) {
+        return std::make_unique<engine::MemoryStore>();
+    }
+    if (auto folder = engine::preferencesFolder()) {
+        return std::make_unique<engine::JsonFileStore>(*folder);
+    }
+    std::cerr << "no preferences folder for the settings; they will not be kept\n";
+    return std::make_unique<engine::MemoryStore>();
+}
+
+} // namespace app

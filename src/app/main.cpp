@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/Startup.h"
+#include "app/WindowRun.h"
+#include "engine/EngineBehaviours.h"
+#include "engine/content/ContentLoader.h"
+#include "game/GameBehaviours.h"
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
+                                               SKYROTOR_CONTENT_DIR, error);
+    if (!options) {
+        std::cerr << "skyrotor: " << error << '\n';
+        return 2;
+    }
+    if (options->help) {
+        std::cout << app::helpText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "skyrotor " << SKYROTOR_VERSION << '\n';
+        return 0;
+    }
+
+    engine::Registry registry;
+    engine::registerEngineBehaviours(registry);
+    game::registerGameBehaviours(registry);
+    engine::Content content;
+    const auto faults = engine::loadContent(options->contentDir, registry, content);
+    for (const std::string& fault : faults) {
+        std::cerr << fault << '\n';
+    }
+    if (!faults.empty()) {
+        return 1;
+    }
+    if (options->checkContent) {
+        std::cout << "content OK\n";
+        return 0;
+    }
+    const auto scene = app::firstScene(*options, content, error);
+    if (!scene) {
+        std::cerr << "skyrotor: " << error << '\n';
+        return 2;
+    }
+    game::LaunchOptions::set(options->launch);
+    const auto store = app::openStore(*options);
+    const app::RunSettings settings{*options, content, registry, *store, *scene};
+    try {
+        return options->headless ? app::runHeadless(settings) : app::runWindow(settings);
+    } catch (const std::exception& e) {
+        std::cerr << "skyrotor: " << e.what() << '\n';
+        return 1;
+    }
+}
