@@ -1,0 +1,200 @@
+#include "ContentFolder.h"
+#include "TestBehaviours.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/headless/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr float Near = 1e-4f;
+
+// A small game's worth of content: a sheet, a sound, templates that copy one another, a scene
+// and a 4x3-tile stage map.
+class ContentLoading : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder.writePngHeader("sprites/ships.png", 64, 32);
+        folder.write("sprites/ships.json", R"({"image": "ships.png", "frames": {
+            "ship": {"rect": [0, 0, 24, 24]},
+            "shot": {"rect": [32, 0, 8, 16], "pivot": [0.5, 0]}}})");
+        folder.write("animations/Spin.json", R"({"speedParameter": "Speed", "initial": "Spin",
+            "states": {"Spin": {"frames": ["ship", "shot"], "fps": 8, "loop": false}}})");
+        folder.writeWav("sounds/music/Stage1.wav", 22050, 33075);
+        folder.write("templates/Boom.json", R"({"name": "Boom"})");
+        // The target path is the fighter's own: it must still find its Body inside a copy.
+        folder.write("templates/air/Fighter.json", R"({"name": "Fighter", "tag": "Enemy",
+            "components": [{"type": "TestEnemy", "_life": 2, "_target": "Body",
+                            "_explosion": "Boom", "_shot": "music/Stage1"}],
+            "children": [{"name": "Body", "components": [{"type": "TestSprite", "sprite": "ship"}]}]})");
+        folder.write("templates/Squadron.json", R"({"name": "Squadron",
+            "children": [
+              {"template": "Fighter", "name": "Lead", "position": [1, 2], "rotation": 90,
+               "components": [{"type": "TestGun", "_barrels": 2}],
+               "children": [{"name": "Wingtip"}]},
+              {"template": "Fighter", "active": false}]})");
+        folder.write("scenes/Game.json", R"({"objects": [
+            {"name": "Player", "position": [0, -5]},
+            {"name": "Hud", "components": [{"type": "TestEnemy", "_target": "Player"}]},
+            {"template": "Squadron", "position": [0, 10]}]})");
+        folder.writePngHeader("tiles/terrain.png", 64, 16);
+        folder.write("tiles/terrain.tsj", R"({"columns": 4, "tilecount": 4, "tilewidth": 16,
+            "tileheight": 16, "image": "terrain.png", "margin": 0, "spacing": 0})");
+        // 64 x 48 px: world x runs from -2 to 2, y from 0 (bottom) to 3 (top).
+        folder.write("stages/Stage1.tmj", R"({"width": 4, "height": 3, "tilewidth": 16,
+            "tileheight": 16, "orientation": "orthogonal", "infinite": false,
+            "tilesets": [{"firstgid": 1, "source": "../tiles/terrain.tsj"}],
+            "layers": [
+              {"type": "tilelayer", "name": "Ground", "width": 4, "height": 3, "visible": true,
+               "data": [1, 2, 3, 4, 0, 0, 0, 0, 2147483650, 1, 1, 1]},
+              {"type": "tilelayer", "name": "Clouds", "width": 4, "height": 3, "visible": false,
+               "data": [0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0],
+               "properties": [{"name": "order", "type": "int", "value": 50}]},
+              {"type": "objectgroup", "name": "Enemies", "objects": [
+                {"id": 1, "name": "Ace", "type": "Fighter", "x": 8, "y": 8, "width": 16,
+                 "height": 16, "rotation": 0,
+                 "properties": [
+                   {"name": "_life", "type": "int", "value": 7},
+                   {"name": "TestEnemy._speed", "type": "float", "value": 1.5},
+                   {"name": "_tint", "type": "color", "value": "#80ff0000"},
+                   {"name": "_explosion", "type": "string", "value": "Fighter"}]},
+                {"id": 2, "name": "", "class": "Fighter", "x": 32, "y": 48, "point": true,
+                 "rotation": 90},
+                {"id": 3, "class": "Fighter", "x": 32, "y": 16, "width": 32, "height": 16,
+                 "rotation": 90}]}]})");
+        faults = engine::loadContent(folder.root(), registry, content);
+    }
+
+    ContentFolder folder;
+    engine::Registry registry = testRegistry();
+    engine::Content content;
+    std::vector<std::string> faults;
+};
+
+TEST_F(ContentLoading, CatalogsCarryWhatTheFilesSay) {
+    ASSERT_EQ(faults, std::vector<std::string>());
+    const engine::SpriteFrame* shot = content.findSprite("shot");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->x, 32);
+    EXPECT_EQ(shot->y, 0);
+    EXPECT_EQ(shot->w, 8);
+    EXPECT_EQ(shot->h, 16);
+    EXPECT_EQ(shot->pivot.y, 0.0f);
+    EXPECT_EQ(content.findSprite("ship")->pivot.x, 0.5f);
+    EXPECT_EQ(shot->sheet->width, 64);
+    EXPECT_EQ(shot->sheet->imagePath, (folder.path() / "sprites/ships.png").string());
+
+    const engine::AnimationController* spin = content.findAnimation("Spin");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->speedParameter, "Speed");
+    const engine::AnimationState* state = spin->find("Spin");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->frames,
+              (std::vector<const engine::SpriteFrame*>{content.findSprite("ship"), shot}));
+    EXPECT_FALSE(state->loop);
+
+    const engine::SoundClip* music = content.findSound("music/Stage1");
+    ASSERT_NE(music, nullptr);
+    EXPECT_NEAR(music->seconds, 1.5f, Near);
+
+    const engine::Tileset* terrain = content.findTileset("terrain");
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(terrain->columns, 4);
+    EXPECT_EQ(terrain->count, 4);
+}
+
+TEST_F(ContentLoading, TemplateCopiesKeepTheirOwnPathsAndTakeOverrides) {
+    ASSERT_EQ(faults, std::vector<std::string>());
+    engine::HeadlessEngine headless(content, registry);
+    engine::Scene& scene = headless->startEmptyScene("Test");
+    engine::GameObject& squadron = scene.instantiate(*content.findTemplate("Squadron"));
+
+    engine::GameObject* lead = squadron.find("Lead");
+    ASSERT_NE(lead, nullptr);
+    EXPECT_EQ(lead->tag(), "Enemy");
+    EXPECT_NEAR(lead->localPosition().x, 1, Near);
+    EXPECT_NEAR(lead->localPosition().y, 2, Near);
+    EXPECT_NEAR(lead->localRotation(), 90, Near);
+    auto* enemy = lead->getComponent<TestEnemy>();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->_life, 2);
+    EXPECT_EQ(enemy->_target.get(), lead->find("Body"));
+    EXPECT_EQ(enemy->_explosion, content.findTemplate("Boom"));
+    EXPECT_EQ(enemy->_shot, content.findSound("music/Stage1"));
+    ASSERT_NE(lead->getComponent<TestGun>(), nullptr);
+    EXPECT_EQ(lead->getComponent<TestGun>()->_barrels, 2);
+    EXPECT_NE(lead->find("Wingtip"), nullptr);
+    EXPECT_EQ(lead->find("Body")->getComponent<TestSprite>()->sprite, content.findSprite("ship"));
+
+    engine::GameObject* second = squadron.find("Fighter");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_EQ(second->getComponent<TestEnemy>()->_target.get(), second->find("Body"));
+}
+
+TEST_F(ContentLoading, SceneObjectsAndPathsResolveFromTheTopLevel) {
+    ASSERT_EQ(faults, std::vector<std::string>());
+    engine::HeadlessEngine headless(content, registry);
+    headless->loadSceneNow("Game");
+    engine::Scene& scene = *headless->scene();
+    engine::GameObject* hud = scene.find("Hud");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getComponent<TestEnemy>()->_target.get(), scene.find("Player"));
+    engine::GameObject* lead = scene.find("Squadron/Lead");
+    ASSERT_NE(lead, nullptr);
+    EXPECT_NEAR(lead->position().y, 12, Near);
+    EXPECT_EQ(lead->getComponent<TestEnemy>()->_target.get(), lead->find("Body"));
+}
+
+TEST_F(ContentLoading, StageMapLaysTilesAndPlacesObjectsInWorldUnits) {
+    ASSERT_EQ(faults, std::vector<std::string>());
+    engine::HeadlessEngine headless(content, registry);
+    engine::Scene& scene = headless->startEmptyScene("Test");
+    engine::GameObject& stage = scene.instantiate(*content.findTemplate("Stage1"));
+    EXPECT_EQ(stage.name(), "Stage1");
+
+    engine::GameObject* ground = stage.find("Ground");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_NEAR(ground->position().x, -2, Near);
+    EXPECT_NEAR(ground->position().y, 0, Near);
+    auto* tiles = ground->getComponent<engine::TileLayer>();
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->tileset, content.findTileset("terrain"));
+    EXPECT_EQ(tiles->width, 4);
+    EXPECT_EQ(tiles->height, 3);
+    EXPECT_EQ(tiles->tiles, (std::vector<int>{0, 1, 2, 3, -1, -1, -1, -1, 1, 0, 0, 0}));
+    EXPECT_EQ(tiles->order, -100);
+
+    engine::GameObject* clouds = stage.find("Clouds");
+    ASSERT_NE(clouds, nullptr);
+    EXPECT_FALSE(clouds->activeSelf());
+    EXPECT_EQ(clouds->getComponent<engine::TileLayer>()->order, 50);
+
+    engine::GameObject* ace = stage.find("Enemies/Ace");
+    ASSERT_NE(ace, nullptr);
+    EXPECT_NEAR(ace->position().x, -1, Near);
+    EXPECT_NEAR(ace->position().y, 2, Near);
+    auto* enemy = ace->getComponent<TestEnemy>();
+    EXPECT_EQ(enemy->_life, 7);
+    EXPECT_NEAR(enemy->_speed, 1.5f, Near);
+    EXPECT_NEAR(enemy->_tint.r, 1, Near);
+    EXPECT_NEAR(enemy->_tint.g, 0, Near);
+    EXPECT_NEAR(enemy->_tint.a, 128.0f / 255, Near);
+    EXPECT_EQ(enemy->_explosion, content.findTemplate("Fighter"));
+    EXPECT_EQ(enemy->_target.get(), ace->find("Body"));
+
+    engine::GameObject& layer = *stage.find("Enemies");
+    ASSERT_EQ(layer.childCount(), 3u);
+    engine::GameObject& point = layer.child(1);
+    EXPECT_EQ(point.name(), "Fighter");
+    EXPECT_NEAR(point.position().x, 0, Near);
+    EXPECT_NEAR(point.position().y, 0, Near);
+    EXPECT_NEAR(point.rotation(), -90, Near);
+    EXPECT_EQ(point.getComponent<TestEnemy>()->_life, 2);
+    // A rectangle turned a quarter clockwise about its top-left corner.
+    engine::GameObject& turned = layer.child(2);
+    EXPECT_NEAR(turned.position().x, -0.5f, Near);
+    EXPECT_NEAR(turned.position().y, 1, Near);
+}
+
+} // namespace
