@@ -1,10 +1,15 @@
 #include "game/GameBehaviours.h"
 
+#include "demo/RegisterDemo.h"
+#include "enemies/RegisterEnemies.h"
 #include "engine/Registry.h"
+#include "pickups/RegisterPickups.h"
 #include "player/RegisterPlayer.h"
 #include "screens/RegisterScreens.h"
 #include "session/RegisterSession.h"
 #include "sound/RegisterSound.h"
+#include "waves/RegisterWaves.h"
+#include "weapons/RegisterWeapons.h"
 
 namespace game {
 
@@ -14,6 +19,11 @@ void registerGameBehaviours(engine::Registry& registry) {
     registerPlayer(registry);
     registerSound(registry);
     registerScreens(registry);
+    registerWeapons(registry);
+    registerEnemies(registry);
+    registerPickups(registry);
+    registerWaves(registry);
+    demo::registerDemo(registry);
 }
 
 } // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+namespace game {
+
+class EnemyController;
+
+// One small rule of an air enemy's behaviour. Update runs it for one frame on the enemy and
+// returns the state for the next frame (itself to stay). States never own their successors:
+// the enemy owns all of its states, and links may form cycles.
+class EnemyState {
+  public:
+    EnemyState() = default;
+    virtual ~EnemyState() = default;
+    EnemyState(const EnemyState&) = delete;
+    EnemyState& operator=(const EnemyState&) = delete;
+
+    EnemyState* NextEnemyState() const { return _nextEnemyState; }
+    void SetNextEnemyState(EnemyState* next) { _nextEnemyState = next; }
+    // The two successors a search state chooses between: [left of the player, otherwise].
+    const std::vector<EnemyState*>& NextEnemyStates() const { return _nextEnemyStates; }
+    void SetNextEnemyStates(std::vector<EnemyState*> next) { _nextEnemyStates = std::move(next); }
+
+    virtual EnemyState* Update(EnemyController& enemyController) = 0;
+
+  private:
+    EnemyState* _nextEnemyState = nullptr;
+    std::vector<EnemyState*> _nextEnemyStates;
+};
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "enemies/EnemyStateSearchPlayer.h"
+
+#include "enemies/EnemyController.h"
+#include "enemies/SessionPlayer.h"
+#include "engine/GameObject.h"
+
+#include <cmath>
+
+namespace game {
+
+EnemyState* EnemyStateSearchPlayer::Update(EnemyController& enemyController) {
+    const engine::GameObject* player = sessionPlayer();
+    if (player == nullptr) {
+        return this;
+    }
+    const engine::Vec3 target = player->position();
+    const engine::Vec3 self = enemyController.gameObject().position();
+    if (std::hypot(target.x - self.x, target.y - self.y) >= _distance) {
+        return this;
+    }
+    if (NextEnemyState() != nullptr) {
+        return NextEnemyState();
+    }
+    const auto& bySide = NextEnemyStates();
+    if (bySide.size() < 2) {
+        return this;
+    }
+    return self.x - target.x < 0 ? bySide[0] : bySide[1];
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#include "enemies/EnemyStateTurningPlayer.h"
+
+#include "enemies/EnemyController.h"
+#include "enemies/SessionPlayer.h"
+#include "engine/GameObject.h"
+
+#include <cmath>
+
+namespace game {
+
+EnemyState* EnemyStateTurningPlayer::Update(EnemyController& enemyController) {
+    const engine::GameObject* player = sessionPlayer();
+    if (player == nullptr) {
+        return this;
+    }
+    const engine::Vec3 target = player->position();
+    const engine::Vec3 self = enemyController.gameObject().position();
+    enemyController.SetMoveDirectionRadian(std::atan2(target.y - self.y, target.x - self.x));
+    return NextEnemyState();
+}
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "waves/AirWaveRecord.h"
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+
+namespace game {
+
+void AirWaveRecord::UnitDestroyed(engine::Vec3 destroyedPosition) {
+    ++_destroyedCount;
+    if (_destroyedCount != _appearanceCount || _itemPrefab == nullptr) {
+        return;
+    }
+    _scene->instantiate(*_itemPrefab, destroyedPosition, 0);
+    _scene->engine().events().emit("wave", {{"action", "cleared"}, {"type", _typeName}});
+}
+
+} // namespace game

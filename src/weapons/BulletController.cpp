@@ -1,0 +1,36 @@
+#include "weapons/BulletController.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "session/GameManager.h"
+
+#include <cmath>
+
+namespace game {
+
+float BulletController::Degree() const {
+    return _radian * engine::RadToDeg;
+}
+
+void BulletController::SetDegree(float degree) {
+    _radian = degree * engine::DegToRad;
+}
+
+void BulletController::onUpdate() {
+    Fly(Speed, GameManager::BorderX, GameManager::BorderY);
+}
+
+bool BulletController::Fly(float speed, float borderX, float borderY) {
+    const float step = speed * engine().clock().delta();
+    engine::GameObject& self = gameObject();
+    self.translate({std::cos(_radian) * step, std::sin(_radian) * step, 0});
+    const engine::Vec3 p = self.localPosition();
+    if (p.x > borderX || p.x < -borderX || p.y > borderY || p.y < -borderY) {
+        scene().destroy(self);
+        return true;
+    }
+    return false;
+}
+
+} // namespace game

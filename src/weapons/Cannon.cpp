@@ -1,0 +1,161 @@
+#include "weapons/Cannon.h"
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "session/GameManager.h"
+#include "weapons/MissileController.h"
+
+#include <cmath>
+
+namespace game {
+
+void Cannon::Shoot(float shootDegree, const Offsets& otherShootDegrees) {
+    Fire({Aim::Fixed, shootDegree, {}}, otherShootDegrees);
+}
+
+void Cannon::ShootTarget(engine::Vec3 targetPosition, const Offsets& otherShootDegrees) {
+    if (!MayAimAt(targetPosition)) {
+        return;
+    }
+    const float degree = ComputeTargetDegree(targetPosition, gameObject().position());
+    Fire({Aim::Fixed, degree, {}}, otherShootDegrees);
+}
+
+void Cannon::ShootChildTarget(engine::Vec3 targetPosition, const Offsets& otherShootDegrees) {
+    if (!MayAimAt(targetPosition)) {
+        return;
+    }
+    engine::GameObject& mount = gameObject();
+    for (std::size_t i = 0; i < mount.childCount(); ++i) {
+        const engine::Vec3 muzzle = mount.child(i).position();
+        FireFrom(muzzle, ComputeTargetDegree(targetPosition, muzzle), otherShootDegrees);
+    }
+}
+
+void Cannon::BurstShoot(float shootDegree, int ammoCount, float intervalSeconds,
+                        float cooldownSeconds, Offsets otherShootDegrees) {
+    startSequence(BurstShootCoroutine(shootDegree, ammoCount, intervalSeconds, cooldownSeconds,
+                                      std::move(otherShootDegrees)));
+}
+
+void Cannon::BurstShootTarget(engine::GameObject& targetTransform, int ammoCount,
+                              float intervalSeconds, float cooldownSeconds,
+                              Offsets otherShootDegrees) {
+    startSequence(BurstShootTargetCoroutine(targetTransform.ref(), ammoCount, intervalSeconds,
+                                            cooldownSeconds, std::move(otherShootDegrees)));
+}
+
+void Cannon::BurstShootChildTarget(engine::GameObject& targetTransform, int ammoCount,
+                                   float intervalSeconds, float cooldownSeconds,
+                                   Offsets otherShootDegrees) {
+    startSequence(BurstShootChildTargetCoroutine(targetTransform.ref(), ammoCount, intervalSeconds,
+                                                 cooldownSeconds, std::move(otherShootDegrees)));
+}
+
+engine::Sequence Cannon::BurstShootCoroutine(float shootDegree, int ammoCount,
+                                             float intervalSeconds, float cooldownSeconds,
+                                             Offsets otherShootDegrees) {
+    return BurstCoroutine({Aim::Fixed, shootDegree, {}}, ammoCount, intervalSeconds,
+                          cooldownSeconds, std::move(otherShootDegrees));
+}
+
+engine::Sequence Cannon::BurstShootTargetCoroutine(engine::Ref<engine::GameObject> targetTransform,
+                                                   int ammoCount, float intervalSeconds,
+                                                   float cooldownSeconds,
+                                                   Offsets otherShootDegrees) {
+    return BurstCoroutine({Aim::FromMount, 0, targetTransform}, ammoCount, intervalSeconds,
+                          cooldownSeconds, std::move(otherShootDegrees));
+}
+
+engine::Sequence
+Cannon::BurstShootChildTargetCoroutine(engine::Ref<engine::GameObject> targetTransform,
+                                       int ammoCount, float intervalSeconds, float cooldownSeconds,
+                                       Offsets otherShootDegrees) {
+    return BurstCoroutine({Aim::FromEachMuzzle, 0, targetTransform}, ammoCount, intervalSeconds,
+                          cooldownSeconds, std::move(otherShootDegrees));
+}
+
+engine::Sequence Cannon::BurstCoroutine(Volley volley, int ammoCount, float intervalSeconds,
+                                        float cooldownSeconds, Offsets otherShootDegrees) {
+    if (_isBurstShoot) {
+        co_return;
+    }
+    _isBurstShoot = true;
+    for (int i = 0; i < ammoCount; ++i) {
+        Fire(volley, otherShootDegrees);
+        if (i < ammoCount - 1) {
+            co_await engine::WaitSeconds{intervalSeconds};
+        }
+    }
+    co_await engine::WaitSeconds{cooldownSeconds};
+    _isBurstShoot = false;
+}
+
+void Cannon::Fire(const Volley& volley, const Offsets& otherShootDegrees) {
+    if (volley.aim == Aim::Fixed) {
+        engine::GameObject& mount = gameObject();
+        for (std::size_t i = 0; i < mount.childCount(); ++i) {
+            FireFrom(mount.child(i).position(), volley.shootDegree, otherShootDegrees);
+        }
+        return;
+    }
+    // A target gone since the burst began takes the rest of the burst's volleys with it.
+    engine::GameObject* target = volley.target.get();
+    if (target == nullptr) {
+        return;
+    }
+    if (volley.aim == Aim::FromMount) {
+        ShootTarget(target->position(), otherShootDegrees);
+    } else {
+        ShootChildTarget(target->position(), otherShootDegrees);
+    }
+}
+
+bool Cannon::MayAimAt(engine::Vec3 targetPosition) const {
+    const engine::Vec3 mount = gameObject().position();
+    if (engine::Camera* camera = engine::Camera::main(scene())) {
+        if (camera->gameObject().position().y - mount.y >= GameManager::BorderY) {
+            return false;
+        }
+    }
+    const float dx = targetPosition.x - mount.x;
+    const float dy = targetPosition.y - mount.y;
+    return std::sqrt(dx * dx + dy * dy) > MinimumTargetDistance;
+}
+
+void Cannon::FireFrom(engine::Vec3 muzzle, float mainDegree, const Offsets& otherShootDegrees) {
+    InstantiateBullet(muzzle, mainDegree);
+    for (float offset : otherShootDegrees) {
+        InstantiateBullet(muzzle, mainDegree + offset);
+    }
+}
+
+void Cannon::InstantiateBullet(engine::Vec3 position, float degree) {
+    if (_bulletPrefab == nullptr) {
+        return;
+    }
+    GameManager* session = GameManager::Instance();
+    engine::GameObject* skyArea = session != nullptr ? session->SkyArea() : nullptr;
+    engine::GameObject& projectile = scene().instantiate(*_bulletPrefab, position, 0, skyArea);
+    auto* bullet = projectile.getComponent<BulletController>();
+    if (bullet != nullptr) {
+        bullet->SetDegree(degree);
+    }
+    engine::EventLog& events = engine().events();
+    if (events.active()) {
+        const bool missile = dynamic_cast<MissileController*>(bullet) != nullptr;
+        events.emit("fire", {{"projectile", missile ? "Missile" : "Bullet"},
+                             {"x", position.x},
+                             {"y", position.y},
+                             {"degree", degree}});
+    }
+}
+
+float Cannon::ComputeTargetDegree(engine::Vec3 targetPosition, engine::Vec3 sourcePosition) {
+    return std::atan2(targetPosition.y - sourcePosition.y, targetPosition.x - sourcePosition.x) *
+           engine::RadToDeg;
+}
+
+} // namespace game

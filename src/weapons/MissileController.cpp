@@ -1,0 +1,26 @@
+#include "weapons/MissileController.h"
+
+#include "engine/GameObject.h"
+#include "sound/AudioManager.h"
+#include "weapons/SixteenStep.h"
+
+namespace game {
+
+void MissileController::onCreated() {
+    _bodyTransform = gameObject().find("Body");
+}
+
+void MissileController::onStart() {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySoundEffect(SoundEffect::Missile, 1);
+    }
+}
+
+void MissileController::onUpdate() {
+    if (engine::GameObject* body = _bodyTransform.get()) {
+        body->setLocalRotation(sixteenStepRotation(Degree()));
+    }
+    Fly(Speed, BorderX, BorderY);
+}
+
+} // namespace game
