@@ -85,18 +85,16 @@ void drawText(const Text& text, const CanvasBox& box, DrawList& out) {
         const std::vector<const Glyph*> glyphs = glyphsOf(line, *font);
         float pen = lineStart(text.align, box, static_cast<float>(inkWidth(glyphs) * scale));
         for (const Glyph* g : glyphs) {
-            DrawCommand c;
-            c.sheet = font->sheet;
-            c.sx = g->x;
-            c.sy = g->y;
-            c.sw = g->w;
-            c.sh = g->h;
-            c.x = pen;
-            c.y = top;
-            c.w = static_cast<float>(g->w * scale);
-            c.h = static_cast<float>(g->h * scale);
-            c.color = text.color;
-            out.commands.push_back(c);
+            out.commands.push_back({.sheet = font->sheet,
+                                    .sx = g->x,
+                                    .sy = g->y,
+                                    .sw = g->w,
+                                    .sh = g->h,
+                                    .x = pen,
+                                    .y = top,
+                                    .w = static_cast<float>(g->w * scale),
+                                    .h = static_cast<float>(g->h * scale),
+                                    .color = text.color});
             pen += static_cast<float>(g->advance * scale);
         }
         top += lineHeight;

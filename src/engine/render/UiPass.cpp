@@ -17,18 +17,16 @@ namespace engine {
 namespace {
 
 DrawCommand framed(const SpriteFrame& frame, float x, float y, float w, float h, Rgba color) {
-    DrawCommand c;
-    c.sheet = frame.sheet;
-    c.sx = frame.x;
-    c.sy = frame.y;
-    c.sw = frame.w;
-    c.sh = frame.h;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
-    c.color = color;
-    return c;
+    return {.sheet = frame.sheet,
+            .sx = frame.x,
+            .sy = frame.y,
+            .sw = frame.w,
+            .sh = frame.h,
+            .x = x,
+            .y = y,
+            .w = w,
+            .h = h,
+            .color = color};
 }
 
 // Repeats the frame at its own size from the box's bottom left; the top row and the right
@@ -54,13 +52,8 @@ void drawTiled(const SpriteFrame& frame, const CanvasBox& box, Rgba color, DrawL
 
 void drawImage(const Image& image, const CanvasBox& box, DrawList& out) {
     if (image.sprite == nullptr || image.sprite->sheet == nullptr) {
-        DrawCommand c;
-        c.x = box.x;
-        c.y = box.y;
-        c.w = box.w;
-        c.h = box.h;
-        c.color = image.color;
-        out.commands.push_back(c);
+        out.commands.push_back(
+            {.x = box.x, .y = box.y, .w = box.w, .h = box.h, .color = image.color});
     } else if (image.tiled) {
         drawTiled(*image.sprite, box, image.color, out);
     } else {

@@ -47,14 +47,14 @@ void drawSprite(const Sprite& sprite, const View& view, std::vector<Ordered>& ou
     const GameObject& object = sprite.gameObject();
     const Vec3 scale = object.lossyScale();
     const float k = view.pixelsPerUnit / ArtPixelsPerUnit;
-    DrawCommand c;
-    c.sheet = frame->sheet;
-    c.sx = frame->x;
-    c.sy = frame->y;
-    c.sw = frame->w;
-    c.sh = frame->h;
-    c.w = static_cast<float>(frame->w) * std::abs(scale.x) * k;
-    c.h = static_cast<float>(frame->h) * std::abs(scale.y) * k;
+    DrawCommand c{.sheet = frame->sheet,
+                  .sx = frame->x,
+                  .sy = frame->y,
+                  .sw = frame->w,
+                  .sh = frame->h,
+                  .w = static_cast<float>(frame->w) * std::abs(scale.x) * k,
+                  .h = static_cast<float>(frame->h) * std::abs(scale.y) * k,
+                  .color = sprite.color};
     c.flipX = sprite.flipX != (scale.x < 0);
     c.flipY = sprite.flipY != (scale.y < 0);
     // A flip mirrors the picture inside its rectangle, so the pivot mirrors with it.
@@ -69,7 +69,6 @@ void drawSprite(const Sprite& sprite, const View& view, std::vector<Ordered>& ou
     c.x = std::round(at.x - c.pivotX);
     c.y = std::round(at.y - c.pivotY);
     c.angle = -object.rotation();
-    c.color = sprite.color;
     out.push_back({sprite.order, c});
 }
 
@@ -111,17 +110,17 @@ void drawTiles(const TileLayer& layer, const View& view, std::vector<Ordered>& o
             const Vec2 topLeft =
                 view.toCanvas({origin.x + static_cast<float>(col) * cellW,
                                origin.y + static_cast<float>(layer.height - row) * cellH, 0});
-            DrawCommand c;
-            c.sheet = tileset->sheet;
-            c.sx = id % tileset->columns * tileset->tileWidth;
-            c.sy = id / tileset->columns * tileset->tileHeight;
-            c.sw = tileset->tileWidth;
-            c.sh = tileset->tileHeight;
-            c.x = std::round(topLeft.x);
-            c.y = std::round(topLeft.y);
-            c.w = static_cast<float>(tileset->tileWidth) * k;
-            c.h = static_cast<float>(tileset->tileHeight) * k;
-            out.push_back({layer.order, c});
+            out.push_back({layer.order,
+                           {.sheet = tileset->sheet,
+                            .sx = id % tileset->columns * tileset->tileWidth,
+                            .sy = id / tileset->columns * tileset->tileHeight,
+                            .sw = tileset->tileWidth,
+                            .sh = tileset->tileHeight,
+                            .x = std::round(topLeft.x),
+                            .y = std::round(topLeft.y),
+                            .w = static_cast<float>(tileset->tileWidth) * k,
+                            .h = static_cast<float>(tileset->tileHeight) * k,
+                            .color = Rgba{}}});
         }
     }
 }
