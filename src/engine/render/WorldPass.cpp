@@ -57,7 +57,8 @@ void drawSprite(const Sprite& sprite, const View& view, std::vector<Ordered>& ou
                   .color = sprite.color};
     c.flipX = sprite.flipX != (scale.x < 0);
     c.flipY = sprite.flipY != (scale.y < 0);
-    // A flip mirrors the picture inside its rectangle, so the pivot mirrors with it.
+    // Pivots run from the frame's top left, y down, as the sheets give them. A flip mirrors
+    // the picture inside its rectangle, so the pivot mirrors with it.
     c.pivotX = (c.flipX ? 1 - frame->pivot.x : frame->pivot.x) * c.w;
     c.pivotY = (c.flipY ? 1 - frame->pivot.y : frame->pivot.y) * c.h;
     const Vec2 at = view.toCanvas(object.position());
