@@ -1,8 +1,11 @@
 #include "screens/PrivacyPolicyAddress.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iostream>
 
 #ifndef SKYROTOR_PRIVACY_POLICY_URL
 #define SKYROTOR_PRIVACY_POLICY_URL "https://skyrotor.example.com/privacy-policy/"
@@ -105,6 +108,20 @@ std::string PrivacyPolicyAddress::WhyNotOpenable(std::string_view address) {
         return "it has a query or a fragment after its path";
     }
     return {};
+}
+
+bool PrivacyPolicyAddress::Open(engine::Engine& engine, std::string_view address) {
+    bool opened = false;
+    if (const std::string why = WhyNotOpenable(address); !why.empty()) {
+        std::cerr << "privacy-policy button: not opening \"" << address << "\": " << why << '\n';
+    } else {
+        opened = engine.browser().openUrl(std::string(address));
+        if (!opened) {
+            std::cerr << "privacy-policy button: the system could not open \"" << address << "\"\n";
+        }
+    }
+    engine.events().emit("url", {{"address", address}, {"opened", opened}});
+    return opened;
 }
 
 } // namespace game

@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Engine;
+} // namespace engine
+
 namespace game {
 
 // The privacy-policy page's address, a build setting, and the check it must pass before the
@@ -17,6 +21,10 @@ struct PrivacyPolicyAddress {
     // password before it), an optional port, the path "/privacy-policy/" and nothing after
     // it; otherwise why not, in a few words.
     static std::string WhyNotOpenable(std::string_view address);
+
+    // Opens address in the system's browser if it passes the check, with one line on
+    // standard error when it is not opened, and the event "url" {address, opened}.
+    static bool Open(engine::Engine& engine, std::string_view address);
 };
 
 } // namespace game

@@ -61,17 +61,7 @@ void TitleManager::ClickSetting() {
 }
 
 void TitleManager::OpenPrivacyPolicy() {
-    const std::string address(PrivacyPolicyAddress::Configured());
-    bool opened = false;
-    if (const std::string why = PrivacyPolicyAddress::WhyNotOpenable(address); !why.empty()) {
-        std::cerr << "privacy-policy button: not opening \"" << address << "\": " << why << '\n';
-    } else {
-        opened = engine().browser().openUrl(address);
-        if (!opened) {
-            std::cerr << "privacy-policy button: the system could not open \"" << address << "\"\n";
-        }
-    }
-    engine().events().emit("url", {{"address", address}, {"opened", opened}});
+    PrivacyPolicyAddress::Open(engine(), PrivacyPolicyAddress::Configured());
 }
 
 engine::Sequence TitleManager::FadeInCoroutine() {
