@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/Camera.h"
+#include "engine/EngineBehaviours.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/headless/HeadlessEngine.h"
+#include "game/GameBehaviours.h"
+#include "game/LaunchOptions.h"
+#include "player/PlayerController.h"
+#include "session/GameManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace game::testing {
+
+// The real content, loaded once for the whole test program.
+struct LoadedContent {
+    engine::Registry registry;
+    engine::Content content;
+    std::vector<std::string> faults;
+
+    static const LoadedContent& get() {
+        static const std::unique_ptr<LoadedContent> loaded = [] {
+            auto l = std::make_unique<LoadedContent>();
+            engine::registerEngineBehaviours(l->registry);
+            registerGameBehaviours(l->registry);
+            l->faults =
+                engine::loadContent(SKYROTOR_SOURCE_DIR "/content", l->registry, l->content);
+            // The scenes the game scene leads to, empty where the content has none yet.
+            for (const char* name : {"TitleScene", "EndingScene"}) {
+                if (l->content.findScene(name) == nullptr) {
+                    auto scene = std::make_unique<engine::Template>();
+                    scene->name = name;
+                    l->content.scenes[name] = std::move(scene);
+                }
+            }
+            return l;
+        }();
+        return *loaded;
+    }
+};
+
+// The game scene on the headless engine's fixed clock, with its events recorded.
+class GameSceneTest : public ::testing::Test {
+  protected:
+    static constexpr float Frame = engine::HeadlessEngine::DefaultStep;
+
+    void SetUp() override {
+        const LoadedContent& loaded = LoadedContent::get();
+        ASSERT_TRUE(loaded.faults.empty()) << loaded.faults.front();
+        LaunchOptions::set(launchOptions());
+        GameManager::SetDifficulty(GameManager::GameDifficulty::Normal);
+        headless = std::make_unique<engine::HeadlessEngine>(loaded.content, loaded.registry);
+        prepareStore(headless->memoryStore());
+        (*headless)->events().setRecording(true);
+        (*headless)->loadSceneNow("GameScene");
+        headless->frames(1);
+    }
+
+    void TearDown() override {
+        headless.reset();
+        LaunchOptions::set({});
+    }
+
+    virtual LaunchOptions launchOptions() const { return {}; }
+    virtual void prepareStore(engine::MemoryStore&) const {}
+
+    engine::Engine& engine() { return headless->engine(); }
+    GameManager& session() { return *GameManager::Instance(); }
+    PlayerController& player() { return *session().GetPlayerController(); }
+    engine::GameObject& camera() { return engine::Camera::main(*engine().scene())->gameObject(); }
+    double now() { return engine().clock().time(); }
+
+    // Runs frames until the predicate holds; false after maxSeconds of scaled time.
+    template <class Predicate> bool runUntil(Predicate done, double maxSeconds) {
+        const double end = now() + maxSeconds;
+        while (!done()) {
+            if (now() > end) {
+                return false;
+            }
+            headless->frames(1);
+        }
+        return true;
+    }
+
+    std::vector<nlohmann::json> eventsNamed(const std::string& name) {
+        std::vector<nlohmann::json> found;
+        for (const auto& e : engine().events().recorded()) {
+            if (e.value("event", "") == name) {
+                found.push_back(e);
+            }
+        }
+        return found;
+    }
+
+    // Puts the camera just below the stage end, so that a test need not fly the whole area.
+    void skipToStageEnd() {
+        const engine::Vec3 p = camera().position();
+        camera().setPosition({p.x, 289.9f, p.z});
+    }
+
+    std::unique_ptr<engine::HeadlessEngine> headless;
+};
+
+} // namespace game::testing
