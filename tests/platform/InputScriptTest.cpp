@@ -1,0 +1,94 @@
+#include "engine/headless/InputScript.h"
+
+#include "engine/headless/InputScriptPlayer.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using engine::InputCommand;
+
+engine::InputScript parseOk(const std::string& text) {
+    std::istringstream in(text);
+    std::string error;
+    auto script = engine::parseInputScript(in, "moves.txt", error);
+    EXPECT_TRUE(script) << error;
+    return script.value_or(engine::InputScript{});
+}
+
+TEST(InputScriptTest, ReadsCommandsCommentsAndBlankLines) {
+    const auto script = parseOk("# drag the helicopter\n"
+                                "\n"
+                                "10 down 640 300.5\n"
+                                "12 move 700 320   # to the right\n"
+                                "  20 up\n"
+                                "30 click StartButton\n");
+    ASSERT_EQ(script.commands.size(), 4u);
+    EXPECT_EQ(script.commands[0].frame, 10u);
+    EXPECT_EQ(script.commands[0].kind, InputCommand::Kind::Down);
+    EXPECT_EQ(script.commands[0].position, (engine::Vec2{640, 300.5f}));
+    EXPECT_EQ(script.commands[1].kind, InputCommand::Kind::Move);
+    EXPECT_EQ(script.commands[2].kind, InputCommand::Kind::Up);
+    EXPECT_EQ(script.commands[3].kind, InputCommand::Kind::Click);
+    EXPECT_EQ(script.commands[3].control, "StartButton");
+    EXPECT_EQ(script.commands[3].line, 6);
+}
+
+TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"5 down 1\n", "moves.txt:2: down takes X and Y"},
+        {"5 down one 2\n", "moves.txt:2: \"one\" is not a number"},
+        {"x up\n", "moves.txt:2: frame \"x\" is not a whole number"},
+        {"-1 up\n", "moves.txt:2: frame \"-1\""},
+        {"5 jump\n", "moves.txt:2: unknown command \"jump\""},
+        {"5 up now\n", "moves.txt:2: up takes nothing"},
+        {"5 click\n", "moves.txt:2: click takes one control name"},
+        {"5\n", "moves.txt:2: expected FRAME and a command"},
+        {"0 up\n", "moves.txt:2: frame 0 comes after frame 1"},
+    };
+    for (const auto& [line, expected] : cases) {
+        std::istringstream in(std::string("1 up\n") + line);
+        std::string error;
+        EXPECT_FALSE(engine::parseInputScript(in, "moves.txt", error)) << line;
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
+    }
+}
+
+TEST(InputScriptPlayerTest, PointerFollowsTheScriptFrameByFrame) {
+    engine::InputScriptPlayer player(parseOk("2 down 10 20\n3 move 30 40\n5 up\n"));
+    const auto none = [](const std::string&) { return std::optional<engine::Vec2>(); };
+    std::string error;
+    std::vector<engine::Input::Sample> samples;
+    for (std::uint64_t frame = 1; frame <= 6; ++frame) {
+        samples.push_back(player.sampleFor(frame, none, error));
+    }
+    EXPECT_TRUE(error.empty());
+    const bool down[] = {false, true, true, true, false, false};
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        EXPECT_EQ(samples[i].down, down[i]) << "frame " << i + 1;
+    }
+    EXPECT_EQ(samples[1].position, (engine::Vec2{10, 20}));
+    EXPECT_EQ(samples[3].position, (engine::Vec2{30, 40}));
+}
+
+TEST(InputScriptPlayerTest, ClickPressesOnTheControlsCentreAndLiftsNextFrame) {
+    engine::InputScriptPlayer player(parseOk("3 click StartButton\n9 click Missing\n"));
+    const auto locate = [](const std::string& name) {
+        return name == "StartButton" ? std::optional<engine::Vec2>({640, 1140}) : std::nullopt;
+    };
+    std::string error;
+    EXPECT_FALSE(player.sampleFor(2, locate, error).down);
+    const auto pressed = player.sampleFor(3, locate, error);
+    EXPECT_TRUE(pressed.down);
+    EXPECT_EQ(pressed.position, (engine::Vec2{640, 1140}));
+    const auto lifted = player.sampleFor(4, locate, error);
+    EXPECT_FALSE(lifted.down);
+    EXPECT_EQ(lifted.position, (engine::Vec2{640, 1140}));
+    EXPECT_TRUE(error.empty());
+
+    player.sampleFor(9, locate, error);
+    EXPECT_EQ(error, "moves.txt:2: no UI control named \"Missing\" on frame 9");
+}
+
+} // namespace
