@@ -51,7 +51,7 @@ class GameSceneTest : public ::testing::Test {
         const LoadedContent& loaded = LoadedContent::get();
         ASSERT_TRUE(loaded.faults.empty()) << loaded.faults.front();
         LaunchOptions::set(launchOptions());
-        GameManager::SetDifficulty(GameManager::GameDifficulty::Normal);
+        GameManager::SetDifficulty(difficulty());
         headless = std::make_unique<engine::HeadlessEngine>(loaded.content, loaded.registry);
         prepareStore(headless->memoryStore());
         (*headless)->events().setRecording(true);
@@ -65,6 +65,9 @@ class GameSceneTest : public ::testing::Test {
     }
 
     virtual LaunchOptions launchOptions() const { return {}; }
+    virtual GameManager::GameDifficulty difficulty() const {
+        return GameManager::GameDifficulty::Normal;
+    }
     virtual void prepareStore(engine::MemoryStore&) const {}
 
     engine::Engine& engine() { return headless->engine(); }
