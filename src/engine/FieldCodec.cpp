@@ -2,6 +2,8 @@
 
 #include "engine/Registry.h"
 
+#include <cmath>
+
 namespace engine {
 
 GameObject* resolvePath(const InstantiateContext& ctx, const std::string& path) {
@@ -59,7 +61,7 @@ std::optional<std::vector<float>> decodeFloats(const nlohmann::json& v, std::siz
     }
     std::vector<float> out;
     for (const auto& item : v) {
-        if (!item.is_number()) {
+        if (!item.is_number() || !std::isfinite(static_cast<float>(item.get<double>()))) {
             ctx.error("expected a number, found " + describe(item));
             return std::nullopt;
         }
@@ -93,7 +95,8 @@ UiAction::Binding decodeAction(const nlohmann::json& value, LoadContext& ctx) {
         ctx.error("target must be an object path, found " + describe(value["target"]));
         return binding;
     }
-    if (m->second.takesInt && !(value.contains("argument") && value["argument"].is_number_integer())) {
+    if (m->second.takesInt &&
+        !(value.contains("argument") && value["argument"].is_number_integer())) {
         ctx.error(cls->name + "." + m->second.name + " needs a whole-number \"argument\"");
         return binding;
     }

@@ -8,7 +8,10 @@
 #include "engine/Template.h"
 #include "engine/UiAction.h"
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -75,6 +78,14 @@ template <> struct FieldCodec<int> {
             ctx.error("expected a whole number, found " + describe(v));
             return nullptr;
         }
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                              : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                    v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (!fits) {
+            ctx.error("whole number " + describe(v) + " is out of range");
+            return nullptr;
+        }
         return constant(v.get<int>());
     }
 };
@@ -82,7 +93,7 @@ template <> struct FieldCodec<int> {
 template <> struct FieldCodec<float> {
     static std::string typeName() { return "float"; }
     static Getter<float> decode(const nlohmann::json& v, LoadContext& ctx) {
-        if (!v.is_number()) {
+        if (!v.is_number() || !std::isfinite(static_cast<float>(v.get<double>()))) {
             ctx.error("expected a number, found " + describe(v));
             return nullptr;
         }
@@ -169,8 +180,7 @@ template <> struct FieldCodec<const SpriteFrame*> {
 };
 template <> struct FieldCodec<const AnimationController*> {
     static std::string typeName() { return "animation"; }
-    static Getter<const AnimationController*> decode(const nlohmann::json& v,
-                                                     LoadContext& ctx) {
+    static Getter<const AnimationController*> decode(const nlohmann::json& v, LoadContext& ctx) {
         return NamedCodec<AnimationController>::decode(v, ctx, ctx.content.animations,
                                                        "animation controller");
     }
@@ -201,14 +211,14 @@ template <> struct FieldCodec<Ref<GameObject>> {
         }
         const std::string path = v.get<std::string>();
         ctx.pathChecks.push_back({ctx.where, path, nullptr});
-        return [path](const InstantiateContext& ic) { return Ref<GameObject>(resolvePath(ic, path)); };
+        return
+            [path](const InstantiateContext& ic) { return Ref<GameObject>(resolvePath(ic, path)); };
     }
 };
 
 // A behaviour on an object of the template's tree: the object's path; the behaviour is the
 // first one on that object of the field's class.
-template <class T>
-struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
+template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {
     static std::string typeName() { return "behaviour"; }
     static Getter<Ref<T>> decode(const nlohmann::json& v, LoadContext& ctx) {
         if (v.is_null()) {
