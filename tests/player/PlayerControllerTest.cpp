@@ -1,0 +1,151 @@
+#include "GameSceneFixture.h"
+#include "engine/Sprite.h"
+#include "player/PlayerState.h"
+#include "player/PlayerStateMove.h"
+
+#include <cmath>
+
+namespace game::testing {
+namespace {
+
+class PlayerTest : public GameSceneTest {
+  protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        ASSERT_TRUE(runUntil(
+            [&] { return player().CurrentState() == PlayerState::PlayerStateMove(); }, 12));
+    }
+    engine::GameObject& helicopter() { return player().gameObject(); }
+    engine::GameObject& touching(const char* tag) {
+        engine::GameObject& other = engine().scene()->createObject(tag);
+        other.setTag(tag);
+        return other;
+    }
+    float bodyAlpha() { return helicopter().find("Body")->getComponent<engine::Sprite>()->color.a; }
+};
+
+TEST_F(PlayerTest, DraggingMovesByTheFingersTravelTimesTenPlusTheStoredSensitivity) {
+    EXPECT_FLOAT_EQ(player().MoveSpeedAdjust(), 5);
+    const engine::Vec3 start = helicopter().localPosition();
+    headless->setPointer(true, {640, 800});
+    headless->frames(1);
+    EXPECT_EQ(helicopter().localPosition(), start) << "the first frame of a drag does not move";
+    EXPECT_TRUE(helicopter().find("MuzzleFlash")->activeSelf());
+    EXPECT_EQ(eventsNamed("shot").size(), 1u) << "but it fires";
+    headless->setPointer(true, {640 + 128, 800});
+    headless->frames(1);
+    EXPECT_NEAR(helicopter().localPosition().x - start.x, 0.1f * 15, 1e-4);
+    headless->setPointer(false, {640 + 128, 800});
+    headless->frames(1);
+    EXPECT_FALSE(helicopter().find("MuzzleFlash")->activeSelf());
+    EXPECT_EQ(player().BeforeViewportPoint(), (engine::Vec3{}));
+}
+
+TEST_F(PlayerTest, ShotPatternsComeOncePerIntervalOfTheirLevel) {
+    for (int level = 0; level <= 5; ++level) {
+        player().SetPowerUpLevel(level);
+        headless->setPointer(true, {640, 800});
+        headless->frames(30);
+        engine().events().clearRecorded();
+        headless->frames(120);
+        headless->setPointer(false, {640, 800});
+        headless->frames(10);
+        const auto shots = eventsNamed("shot");
+        ASSERT_GE(shots.size(), 2u);
+        const float interval = PlayerStateMove::ShotSpeeds[static_cast<std::size_t>(level)];
+        const auto minFrames = static_cast<int>(std::ceil(interval / Frame - 1e-3));
+        for (std::size_t i = 1; i < shots.size(); ++i) {
+            const int gap = shots[i]["frame"].get<int>() - shots[i - 1]["frame"].get<int>();
+            EXPECT_GE(gap, minFrames) << "level " << level;
+            EXPECT_LE(gap, minFrames + 1) << "level " << level;
+            EXPECT_EQ(shots[i]["level"], level);
+        }
+    }
+}
+
+TEST_F(PlayerTest, ShotsFlyUpUnderTheSkyAreaAndLeaveAboveThePlayfield) {
+    player().SetPowerUpLevel(5);
+    headless->setPointer(true, {640, 800});
+    headless->frames(1);
+    headless->setPointer(false, {640, 800});
+    headless->frames(1);
+    engine::GameObject* sky = session().SkyArea();
+    const std::size_t fired = sky->childCount();
+    EXPECT_EQ(fired, 7u) << "the level 5 pattern's shots each fly on their own";
+    headless->frames(60);
+    EXPECT_EQ(sky->childCount(), 0u);
+}
+
+TEST_F(PlayerTest, ItemsRaiseThePowerUpToFiveThenGivePoints) {
+    player().SetPowerUpLevel(4);
+    player().onContact(touching("Item"));
+    EXPECT_EQ(player().PowerUpLevel(), 5);
+    player().onContact(touching("Item"));
+    EXPECT_EQ(player().PowerUpLevel(), 5);
+    EXPECT_EQ(session().Score(), 1000);
+    EXPECT_EQ(eventsNamed("sound").back()["effect"], "Item");
+    headless->frames(1);
+    EXPECT_EQ(engine().scene()->find("Item"), nullptr);
+}
+
+TEST_F(PlayerTest, AHitCostsThePowerAndRespawnsFromBelowWhileInvincible) {
+    player().SetPowerUpLevel(3);
+    helicopter().setLocalPosition({2, 1, 0});
+    player().onContact(touching("Enemy"));
+    const double hit = now();
+    EXPECT_EQ(player().PowerUpLevel(), 0);
+    EXPECT_EQ(player().CurrentState(), PlayerState::PlayerStateRespawn());
+    EXPECT_FLOAT_EQ(bodyAlpha(), 0.5f);
+    headless->frames(1);
+    EXPECT_FLOAT_EQ(helicopter().localPosition().y, -10);
+
+    player().onContact(touching("Enemy"));
+    EXPECT_EQ(eventsNamed("hit").size(), 1u) << "invincible";
+    ASSERT_TRUE(runUntil([&] { return player().Remaining() == 1; }, 2));
+    EXPECT_NEAR(now() - hit, 1, 2 * Frame);
+    EXPECT_NEAR(helicopter().localPosition().y, -10, 5.0f * 2 * Frame) << "still below the view";
+    ASSERT_TRUE(
+        runUntil([&] { return player().CurrentState() == PlayerState::PlayerStateMove(); }, 3));
+    EXPECT_NEAR(now() - hit, 1 + 9.0 / 5, 3 * Frame);
+    EXPECT_NEAR(helicopter().localPosition().y, -1, 5.0f * 2 * Frame);
+    EXPECT_FLOAT_EQ(helicopter().localPosition().x, 2);
+
+    ASSERT_TRUE(runUntil([&] { return !player().IsInvincible(); }, 5));
+    EXPECT_NEAR(now() - hit, 5, 2 * Frame);
+    EXPECT_FLOAT_EQ(bodyAlpha(), 1);
+    player().onContact(touching("Enemy"));
+    EXPECT_EQ(eventsNamed("hit").size(), 2u);
+}
+
+TEST_F(PlayerTest, LosingTheLastHelicopterIsGameOverAndContinueFliesOn) {
+    player().SetRemaining(0);
+    player().onContact(touching("Enemy"));
+    ASSERT_TRUE(runUntil([&] { return session().IsGameOver(); }, 2));
+    EXPECT_EQ(player().Remaining(), -1);
+    const float frozenAt = helicopter().localPosition().y;
+    headless->frames(30);
+    EXPECT_LT(frozenAt, -9.5f);
+    EXPECT_FLOAT_EQ(helicopter().localPosition().y, frozenAt) << "frozen below the view";
+    session().Continue();
+    ASSERT_TRUE(
+        runUntil([&] { return player().CurrentState() == PlayerState::PlayerStateMove(); }, 3));
+    EXPECT_EQ(player().Remaining(), 2);
+}
+
+class InvinciblePlayerTest : public PlayerTest {
+  protected:
+    LaunchOptions launchOptions() const override {
+        LaunchOptions options;
+        options.invincible = true;
+        return options;
+    }
+};
+
+TEST_F(InvinciblePlayerTest, HitsAreIgnored) {
+    player().onContact(touching("Enemy"));
+    EXPECT_TRUE(eventsNamed("hit").empty());
+    EXPECT_EQ(player().CurrentState(), PlayerState::PlayerStateMove());
+}
+
+} // namespace
+} // namespace game::testing
