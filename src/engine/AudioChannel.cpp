@@ -27,7 +27,9 @@ void AudioChannel::stop() {
     }
 }
 
-bool AudioChannel::isPlaying() const { return voice_ != 0 && engine().audio().playing(voice_); }
+bool AudioChannel::isPlaying() const {
+    return voice_ != 0 && engine().audio().playing(voice_);
+}
 
 void AudioChannel::playOneShot(const SoundClip& oneShot, float volumeScale) {
     AudioDevice& audio = engine().audio();

@@ -7,16 +7,24 @@ namespace engine {
 
 Behaviour::Behaviour() : id_(HandleTable::acquire()) {}
 
-Behaviour::~Behaviour() { HandleTable::release(id_); }
+Behaviour::~Behaviour() {
+    HandleTable::release(id_);
+}
 
-Scene& Behaviour::scene() const { return object_->scene(); }
+Scene& Behaviour::scene() const {
+    return object_->scene();
+}
 
-Engine& Behaviour::engine() const { return object_->scene().engine(); }
+Engine& Behaviour::engine() const {
+    return object_->scene().engine();
+}
 
 void Behaviour::startSequence(Sequence sequence) {
     scene().sequences().start(*this, std::move(sequence));
 }
 
-void Behaviour::stopAllSequences() { scene().sequences().stopAll(*this); }
+void Behaviour::stopAllSequences() {
+    scene().sequences().stopAll(*this);
+}
 
 } // namespace engine

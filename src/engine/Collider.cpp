@@ -24,6 +24,8 @@ void Collider::resolveLayers() {
     }
 }
 
-void Collider::onDestroyed() { scene().contacts().remove(*this); }
+void Collider::onDestroyed() {
+    scene().contacts().remove(*this);
+}
 
 } // namespace engine

@@ -27,8 +27,8 @@ class ContactSystem {
     struct Body {
         Collider* collider;
         float minX, minY, maxX, maxY;
-        float cx, cy, radius;       // circle
-        float hx, hy, cos, sin;     // box half extents and rotation
+        float cx, cy, radius;   // circle
+        float hx, hy, cos, sin; // box half extents and rotation
     };
     static bool touches(const Body& a, const Body& b);
 

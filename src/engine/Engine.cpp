@@ -6,10 +6,12 @@ namespace engine {
 
 Engine::Engine(const Content& content, const Registry& registry, Platform platform,
                std::uint64_t seed)
-    : content_(&content), registry_(&registry), platform_(platform), random_(seed),
-      events_(clock_), ui_(*this) {}
+    : content_(&content), registry_(&registry), platform_(platform), random_(seed), events_(clock_),
+      ui_(*this) {}
 
-Engine::~Engine() { scene_.reset(); }
+Engine::~Engine() {
+    scene_.reset();
+}
 
 void Engine::loadSceneNow(const std::string& name) {
     pendingScene_.reset();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void EventLog::markSceneStart() { sceneStart_ = clock_->time(); }
+void EventLog::markSceneStart() {
+    sceneStart_ = clock_->time();
+}
 
 void EventLog::emit(std::string_view event, nlohmann::json fields) {
     if (!active()) {

@@ -137,7 +137,9 @@ void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
     scene_->attached(b);
 }
 
-bool GameObject::isRemoved(const Behaviour& b) { return b.removed_; }
+bool GameObject::isRemoved(const Behaviour& b) {
+    return b.removed_;
+}
 
 std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
     auto it = std::find_if(children_.begin(), children_.end(),

@@ -261,4 +261,3 @@ void Scene::runRemovals() {
 }
 
 } // namespace engine
-

@@ -65,9 +65,13 @@ void SequenceRunner::stopAll(const Behaviour& owner) {
     }
 }
 
-void SequenceRunner::resumeTimed() { resumeWhere(false); }
+void SequenceRunner::resumeTimed() {
+    resumeWhere(false);
+}
 
-void SequenceRunner::resumeEndOfFrame() { resumeWhere(true); }
+void SequenceRunner::resumeEndOfFrame() {
+    resumeWhere(true);
+}
 
 std::size_t SequenceRunner::runningCount() const {
     return static_cast<std::size_t>(

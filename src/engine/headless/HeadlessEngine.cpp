@@ -2,11 +2,10 @@
 
 namespace engine {
 
-HeadlessEngine::HeadlessEngine(const Content& content, const Registry& registry,
-                               std::uint64_t seed, Store* store)
+HeadlessEngine::HeadlessEngine(const Content& content, const Registry& registry, std::uint64_t seed,
+                               Store* store)
     : engine_(content, registry,
-              Platform{audio_, store != nullptr ? *store : memoryStore_, banner_, browser_},
-              seed) {
+              Platform{audio_, store != nullptr ? *store : memoryStore_, banner_, browser_}, seed) {
     audio_.setClock(engine_.clock());
 }
 

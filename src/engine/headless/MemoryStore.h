@@ -15,9 +15,7 @@ class MemoryStore : public Store {
     float getFloat(std::string_view key, float fallback) const override;
     bool hasKey(std::string_view key) const override { return values_.contains(key); }
     void setInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
-    void setFloat(std::string_view key, float value) override {
-        values_[std::string(key)] = value;
-    }
+    void setFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
     void save() override {
         saved_ = values_;
         ++saveCount_;

@@ -2,7 +2,6 @@
 
 #include "engine/Content.h"
 
-
 namespace engine {
 
 AudioDevice::Voice RecordingAudio::play(const SoundClip& clip, float volume, bool loop) {
@@ -12,7 +11,9 @@ AudioDevice::Voice RecordingAudio::play(const SoundClip& clip, float volume, boo
     return v;
 }
 
-void RecordingAudio::stop(Voice voice) { voices_.erase(voice); }
+void RecordingAudio::stop(Voice voice) {
+    voices_.erase(voice);
+}
 
 void RecordingAudio::setVolume(Voice voice, float volume) {
     if (auto it = voices_.find(voice); it != voices_.end()) {
