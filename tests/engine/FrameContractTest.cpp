@@ -185,3 +185,38 @@ TEST_F(FrameContract, IgnoredLayersNeverTouch) {
     headless.frames(1);
     EXPECT_TRUE(a.touched.empty());
 }
+
+namespace {
+class PhaseLogger : public Behaviour {
+  public:
+    void onUpdate() override {
+        if (engine().clock().frame() == 2) {
+            journal.push_back("update");
+        }
+    }
+    void onContact(GameObject&) override { journal.push_back("contact"); }
+    void onDestroyed() override { journal.push_back("removal"); }
+    Sequence Timed() {
+        co_await NextFrame{};
+        journal.push_back("sequence");
+    }
+    Sequence Late() {
+        co_await NextFrame{};
+        co_await EndOfFrame{};
+        journal.push_back("end of frame");
+        scene().destroy(gameObject());
+    }
+};
+} // namespace
+
+TEST_F(FrameContract, PhasesRunInTheirOrder) {
+    headless.frames(1);
+    auto& logger = scene.createObject("Logger").addComponent<PhaseLogger>();
+    logger.gameObject().addComponent<CircleCollider>();
+    logger.startSequence(logger.Timed());
+    logger.startSequence(logger.Late());
+    scene.createObject("Other").addComponent<CircleCollider>();
+    headless.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update", "sequence", "contact", "end of frame",
+                                                 "removal"}));
+}
