@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/EngineBehaviours.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/headless/HeadlessEngine.h"
+#include "game/GameBehaviours.h"
+#include "session/GameManager.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace air {
+
+// The game's registry and content, loaded once for a test program.
+struct AirContent {
+    engine::Registry registry;
+    engine::Content content;
+
+    static const AirContent& get() {
+        static const AirContent loaded = [] {
+            AirContent c;
+            engine::registerEngineBehaviours(c.registry);
+            game::registerGameBehaviours(c.registry);
+            const auto faults =
+                engine::loadContent(SKYROTOR_SOURCE_DIR "/content", c.registry, c.content);
+            EXPECT_TRUE(faults.empty()) << faults.front();
+            return c;
+        }();
+        return loaded;
+    }
+
+  private:
+    AirContent() = default;
+};
+
+// A bare game scene on the fixed clock: the main camera at the origin, a session with its sky
+// area, and the helicopter as a plain top-level object tagged "Player", so that its world
+// position is exactly what a test puts there.
+class AirFixture : public ::testing::Test {
+  protected:
+    AirFixture()
+        : headless_(std::make_unique<engine::HeadlessEngine>(AirContent::get().content,
+                                                             AirContent::get().registry)),
+          scene_(headless_->engine().startEmptyScene("AirTest")) {
+        camera_ = &scene_.createObject("MainCamera");
+        camera_->setTag("MainCamera");
+        camera_->addComponent<engine::Camera>();
+        player_ = &scene_.createObject("Player");
+        player_->setTag("Player");
+        player_->addComponent<engine::CircleCollider>().radius = 0.3125f;
+        scene_.createObject("GameManager").addComponent<game::GameManager>();
+        headless_->engine().events().setRecording(true);
+    }
+
+    engine::Engine& engine() { return headless_->engine(); }
+    engine::HeadlessEngine& headless() { return *headless_; }
+    engine::Scene& scene() { return scene_; }
+    engine::GameObject& player() { return *player_; }
+    engine::GameObject& camera() { return *camera_; }
+    game::GameManager& session() { return *game::GameManager::Instance(); }
+    engine::GameObject& skyArea() { return *session().SkyArea(); }
+
+    const engine::Template& prefab(const std::string& name) {
+        const engine::Template* t = AirContent::get().content.findTemplate(name);
+        EXPECT_NE(t, nullptr) << name;
+        return *t;
+    }
+    // A content template placed under the sky area at a position on the screen.
+    engine::GameObject& spawnInSky(const std::string& name, engine::Vec3 position) {
+        return scene_.instantiate(prefab(name), position, 0, &skyArea());
+    }
+    // A player shot touching whatever is at the position from the next contact step on.
+    engine::GameObject& shotAt(engine::Vec3 position) {
+        engine::GameObject& shot = scene_.createObject("Shot");
+        shot.setTag("Shot");
+        shot.setPosition(position);
+        auto& collider = shot.addComponent<engine::CircleCollider>();
+        collider.radius = 0.1f;
+        collider.setLayers("Shot", {"Shot", "Player", "Item"});
+        return shot;
+    }
+    // The recorded events of a name, oldest first.
+    std::vector<nlohmann::json> events(const std::string& name) {
+        std::vector<nlohmann::json> found;
+        for (const auto& e : engine().events().recorded()) {
+            if (e["event"] == name) {
+                found.push_back(e);
+            }
+        }
+        return found;
+    }
+    std::size_t count(const std::string& name) { return events(name).size(); }
+
+  private:
+    std::unique_ptr<engine::HeadlessEngine> headless_;
+    engine::Scene& scene_;
+    engine::GameObject* camera_ = nullptr;
+    engine::GameObject* player_ = nullptr;
+};
+
+} // namespace air
