@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameSceneFixture.h"
+#include "ads/AdMobManager.h"
 #include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,17 @@ class ScreenTest : public ::testing::Test {
         engine().events().setRecording(true);
     }
 
-    void TearDown() override { headless.reset(); }
+    // The banner manager outlives engines; the banner of this one goes with it.
+    void TearDown() override {
+        AdMobManager::Instance()->DestroyBanner(engine());
+        headless.reset();
+    }
+
+    // A fresh engine for the next case of a table.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
 
     void open(const std::string& scene) { engine().loadSceneNow(scene); }
 

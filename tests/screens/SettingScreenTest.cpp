@@ -44,7 +44,7 @@ class SettingScreenTest : public ScreenTest {
 
 TEST_F(SettingScreenTest, OpensWithTheBottomBannerAndTheStoredValueAndOkStoresItUntouched) {
     for (const float stored : {-1.0f, 7.5f}) {
-        SetUp();
+        restart();
         if (stored >= 0) {
             headless->memoryStore().setFloat(SettingManager::AdjustKey, stored);
         }
@@ -98,7 +98,7 @@ TEST_F(SettingScreenTest, AHigherSliderValueMovesTheCopyFurtherForTheSameFingerT
     const engine::Vec2 travel{size.x * 0.1f, 0};
     std::vector<float> moved;
     for (const float fraction : {0.0f, 1.0f}) {
-        SetUp();
+        restart();
         openSettings();
         slideTo(fraction);
         const float before = copy().localPosition().x;
