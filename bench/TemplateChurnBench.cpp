@@ -41,12 +41,15 @@ struct Churn {
         made.reserve(500);
     }
 
-    // 500 made and 500 destroyed, then the frame that removes them.
+    // 500 made and 500 destroyed, then the frame that removes them. They stand two units apart,
+    // as shots and bullets do, so that the frame measures making and removing, not contacts.
     void frame() {
         engine::Scene& scene = *(*headless)->scene();
         made.clear();
         for (int i = 0; i < 500; ++i) {
-            made.push_back(&scene.instantiate(small, {static_cast<float>(i % 20), 0, 0}, 0));
+            const engine::Vec3 at{static_cast<float>(i % 25) * 2, static_cast<float>(i / 25) * 2,
+                                  0};
+            made.push_back(&scene.instantiate(small, at, 0));
         }
         for (engine::GameObject* o : made) {
             scene.destroy(*o);

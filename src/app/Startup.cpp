@@ -16,6 +16,10 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
             return std::nullopt;
         }
     }
+    if (!options.launch.stage.empty() && content.findTemplate(options.launch.stage) == nullptr) {
+        error = "no stage named \"" + options.launch.stage + "\" in " + options.contentDir;
+        return std::nullopt;
+    }
     if (options.scene) {
         return *options.scene;
     }

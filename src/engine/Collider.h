@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ class Collider : public Behaviour {
 
     Shape shape_;
     std::uint32_t serial_ = 0;
+    std::size_t slot_ = 0;
     std::uint32_t layerBit_ = 0;
     std::uint32_t ignoreMask_ = 0;
 };

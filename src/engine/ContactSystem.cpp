@@ -42,15 +42,21 @@ std::uint32_t ContactSystem::layerBit(const std::string& name) {
 
 void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
+    collider.slot_ = colliders_.size();
     colliders_.emplace_back(&collider);
 }
 
+// Serials are never reused, so a removed collider's pairs simply drop out at the next step.
 void ContactSystem::remove(Collider& collider) {
-    std::erase_if(colliders_, [&](const Ref<Collider>& c) { return c.get() == &collider; });
-    const std::uint32_t s = collider.serial_;
-    std::erase_if(overlapping_, [s](std::uint64_t key) {
-        return static_cast<std::uint32_t>(key >> 32) == s || static_cast<std::uint32_t>(key) == s;
-    });
+    const std::size_t slot = collider.slot_;
+    if (slot >= colliders_.size() || colliders_[slot].get() != &collider) {
+        return;
+    }
+    colliders_[slot] = colliders_.back();
+    if (Collider* moved = colliders_[slot].get()) {
+        moved->slot_ = slot;
+    }
+    colliders_.pop_back();
 }
 
 bool ContactSystem::touches(const Body& a, const Body& b) {
@@ -96,10 +102,9 @@ bool ContactSystem::touches(const Body& a, const Body& b) {
 
 void ContactSystem::step() {
     bodies_.clear();
-    std::erase_if(colliders_, [](const Ref<Collider>& c) { return !c; });
     for (const auto& ref : colliders_) {
         Collider* c = ref.get();
-        if (c->removeRequested() || !c->gameObject().activeInHierarchy()) {
+        if (c == nullptr || c->removeRequested() || !c->gameObject().activeInHierarchy()) {
             continue;
         }
         const GameObject& o = c->gameObject();

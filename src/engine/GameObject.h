@@ -123,6 +123,7 @@ class GameObject {
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyRequested_ = false;
+    bool removing_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

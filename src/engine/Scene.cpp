@@ -55,6 +55,8 @@ GameObject& Scene::build(const ObjectSpec& spec, GameObject* parent) {
     object.setLocalPosition(spec.position);
     object.setLocalRotation(spec.rotation);
     object.setLocalScale(spec.scale);
+    object.behaviours_.reserve(spec.components.size());
+    object.children_.reserve(spec.children.size());
     for (const auto& c : spec.components) {
         object.attach(c.type->create());
     }
@@ -79,16 +81,20 @@ void Scene::applyFields(const ObjectSpec& spec, GameObject& object, GameObject& 
 
 // Fields are set once the whole tree exists, so that paths inside it resolve; onCreated runs
 // after that, inside the instantiate call.
+// Nested instantiates (from an onCreated) push their behaviours past this call's range and
+// take them off again before it goes on.
 void Scene::finishCreating() {
-    std::vector<Behaviour*> created = std::move(creating_.back());
-    creating_.pop_back();
-    for (Behaviour* b : created) {
-        b->onCreated();
+    const std::size_t first = creatingFrom_.back();
+    creatingFrom_.pop_back();
+    const std::size_t end = creating_.size();
+    for (std::size_t i = first; i < end; ++i) {
+        creating_[i]->onCreated();
     }
+    creating_.resize(first);
 }
 
 GameObject& Scene::instantiate(const Template& t, GameObject* parent) {
-    creating_.emplace_back();
+    creatingFrom_.push_back(creating_.size());
     GameObject& object = build(t.root, parent);
     applyFields(t.root, object, object);
     finishCreating();
@@ -97,7 +103,7 @@ GameObject& Scene::instantiate(const Template& t, GameObject* parent) {
 
 GameObject& Scene::instantiate(const Template& t, Vec3 position, float rotation,
                                GameObject* parent) {
-    creating_.emplace_back();
+    creatingFrom_.push_back(creating_.size());
     GameObject& object = build(t.root, parent);
     object.setPosition(position);
     object.setRotation(rotation);
@@ -107,7 +113,7 @@ GameObject& Scene::instantiate(const Template& t, Vec3 position, float rotation,
 }
 
 void Scene::populate(const Template& sceneTemplate) {
-    creating_.emplace_back();
+    creatingFrom_.push_back(creating_.size());
     const std::size_t first = root_->childCount();
     for (const auto& spec : sceneTemplate.root.children) {
         build(spec, nullptr);
@@ -122,8 +128,8 @@ void Scene::attached(Behaviour& behaviour) {
     behaviour.listIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
-    if (!creating_.empty()) {
-        creating_.back().push_back(&behaviour);
+    if (!creatingFrom_.empty()) {
+        creating_.push_back(&behaviour);
     } else {
         behaviour.onCreated();
     }
@@ -228,6 +234,15 @@ void Scene::remove(GameObject& object) {
     }
 }
 
+bool Scene::hasRemovedAncestor(const GameObject& object) {
+    for (const GameObject* p = object.parent_; p != nullptr; p = p->parent_) {
+        if (p->removing_) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Removal may itself request more (a behaviour's onDestroyed destroying another object), so the
 // queues are drained until they stay empty.
 void Scene::runRemovals() {
@@ -248,10 +263,27 @@ void Scene::runRemovals() {
                 remove(*o);
             }
         }
+        // Each parent drops all its removed children in one pass; an object inside a removed
+        // one goes with it.
         for (auto& ref : objects) {
             if (GameObject* o = ref.get()) {
-                o->parent_->detach(*o).reset();
+                o->removing_ = true;
             }
+        }
+        std::vector<GameObject*> parents;
+        for (auto& ref : objects) {
+            GameObject* o = ref.get();
+            if (o == nullptr || hasRemovedAncestor(*o)) {
+                continue;
+            }
+            if (parents.empty() || parents.back() != o->parent_) {
+                parents.push_back(o->parent_);
+            }
+        }
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+        for (GameObject* parent : parents) {
+            std::erase_if(parent->children_, [](const auto& c) { return c->removing_; });
         }
     }
     std::erase(behaviours_, nullptr);

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Canvas;
 class Engine;
 struct Template;
 struct ObjectSpec;
@@ -28,6 +29,8 @@ class Scene {
     const std::string& name() const { return name_; }
     SequenceRunner& sequences() { return sequences_; }
     ContactSystem& contacts() { return contacts_; }
+    // The user interface canvases, in creation order.
+    std::vector<Ref<Canvas>>& canvases() { return canvases_; }
     // The hidden object that owns the top-level objects.
     GameObject& root() { return *root_; }
 
@@ -64,19 +67,22 @@ class Scene {
     void applyFields(const ObjectSpec& spec, GameObject& object, GameObject& templateRoot);
     void attached(Behaviour& behaviour);
     void remove(GameObject& object);
+    static bool hasRemovedAncestor(const GameObject& object);
     void retire(Behaviour& behaviour);
 
     Engine* engine_;
     std::string name_;
     SequenceRunner sequences_;
     ContactSystem contacts_;
+    std::vector<Ref<Canvas>> canvases_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> unstarted_;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Behaviour>> doomedBehaviours_;
     // Behaviours built by an instantiate in progress wait here for their fields before onCreated.
-    std::vector<std::vector<Behaviour*>> creating_;
+    std::vector<Behaviour*> creating_;
+    std::vector<std::size_t> creatingFrom_;
     bool tearingDown_ = false;
 };
 

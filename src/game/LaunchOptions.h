@@ -9,7 +9,7 @@ namespace game {
 struct LaunchOptions {
     enum class Difficulty { Easy, Normal, Hard };
 
-    Difficulty difficulty = Difficulty::Normal;
+    Difficulty difficulty = Difficulty::Easy;
     // The stage to start at; empty for the first.
     std::string stage;
     // Headless runs only: the player cannot be hit.

@@ -50,7 +50,7 @@ TEST(CommandLineTest, DefaultsWithoutFlags) {
     EXPECT_EQ(c->screenWidth, 1280);
     EXPECT_EQ(c->screenHeight, 2280);
     EXPECT_FLOAT_EQ(c->step, 1.0f / 60.0f);
-    EXPECT_EQ(c->launch.difficulty, game::LaunchOptions::Difficulty::Normal);
+    EXPECT_EQ(c->launch.difficulty, game::LaunchOptions::Difficulty::Easy);
 }
 
 struct BadArgs {

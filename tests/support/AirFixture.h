@@ -45,6 +45,8 @@ class AirFixture : public ::testing::Test {
         : headless_(std::make_unique<engine::HeadlessEngine>(AirContent::get().content,
                                                              AirContent::get().registry)),
           scene_(headless_->engine().startEmptyScene("AirTest")) {
+        // The difficulty outlives scenes; every test starts on Normal whatever ran before.
+        game::GameManager::SetDifficulty(game::GameManager::GameDifficulty::Normal);
         camera_ = &scene_.createObject("MainCamera");
         camera_->setTag("MainCamera");
         camera_->addComponent<engine::Camera>();

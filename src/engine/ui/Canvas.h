@@ -15,6 +15,9 @@ class Canvas : public Behaviour {
     int sortOrder = 0;
 
     static float width(const Display& display);
+
+    void onCreated() override;
+    void onDestroyed() override;
 };
 
 } // namespace engine

@@ -9,18 +9,6 @@ namespace engine {
 
 namespace {
 
-void collectCanvases(GameObject& object, std::vector<Canvas*>& found) {
-    if (!object.activeSelf()) {
-        return;
-    }
-    if (auto* canvas = object.getComponent<Canvas>()) {
-        found.push_back(canvas);
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i) {
-        collectCanvases(object.child(i), found);
-    }
-}
-
 void collectSubtree(GameObject& object, std::vector<GameObject*>& found) {
     found.push_back(&object);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -35,9 +23,11 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& found) {
 
 std::vector<GameObject*> uiObjectsInDrawOrder(Scene& scene) {
     std::vector<Canvas*> canvases;
-    GameObject& root = scene.root();
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        collectCanvases(root.child(i), canvases);
+    for (const Ref<Canvas>& ref : scene.canvases()) {
+        if (Canvas* canvas = ref.get();
+            canvas != nullptr && canvas->gameObject().activeInHierarchy()) {
+            canvases.push_back(canvas);
+        }
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
