@@ -6,16 +6,9 @@
 
 namespace game {
 
-namespace {
-// What the game shows before a difficulty has a high score of its own.
-constexpr int DefaultHighScore = 68000;
-} // namespace
-
 void HighScoreText::onStart() {
     if (auto* text = gameObject().getComponent<engine::Text>()) {
-        const int score =
-            engine().store().getInt(GameManager::HighScoreKey(_difficulty), DefaultHighScore);
-        text->text = formatScore(score);
+        text->text = formatScore(GameManager::StoredHighScore(engine().store(), _difficulty));
     }
 }
 

@@ -84,6 +84,10 @@ std::string GameManager::HighScoreKey(GameDifficulty difficulty) {
     return std::string("HighScore") + DifficultyName(difficulty);
 }
 
+int GameManager::StoredHighScore(const engine::Store& store, GameDifficulty difficulty) {
+    return store.getInt(HighScoreKey(difficulty), DefaultHighScore);
+}
+
 void GameManager::onCreated() {
     _instance = this;
     _player = scene().find("Player");
@@ -93,7 +97,7 @@ void GameManager::onCreated() {
         _mainCamera = &camera->gameObject();
     }
     SetScore(0);
-    SetHighScore(engine().store().getInt(HighScoreKey(Difficulty()), DefaultHighScore));
+    SetHighScore(StoredHighScore(engine().store(), Difficulty()));
 }
 
 void GameManager::onStart() {

@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Registry;
+class Store;
 class Text;
 struct Template;
 } // namespace engine
@@ -42,6 +43,8 @@ class GameManager : public engine::Behaviour {
     static const char* DifficultyName(GameDifficulty difficulty);
     // The store key of the high score of a difficulty: "HighScore" + its name.
     static std::string HighScoreKey(GameDifficulty difficulty);
+    // The high score stored for a difficulty, or the score to beat before there is one.
+    static int StoredHighScore(const engine::Store& store, GameDifficulty difficulty);
 
     engine::GameObject* SkyArea() const { return _skyArea.get(); }
     engine::GameObject* Player() const { return _player.get(); }

@@ -220,3 +220,30 @@ TEST_F(FrameContract, PhasesRunInTheirOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"update", "sequence", "contact", "end of frame",
                                                  "removal"}));
 }
+
+TEST_F(FrameContract, RemovalsOfNestedAndSiblingObjectsInOneFrame) {
+    GameObject& parent = scene.createObject("Parent");
+    GameObject& child = scene.createObject("Child", &parent);
+    GameObject& grandchild = scene.createObject("Grandchild", &child);
+    GameObject& sibling = scene.createObject("Sibling", &parent);
+    GameObject& keeper = scene.createObject("Keeper", &parent);
+    GameObject& other = scene.createObject("Other");
+    grandchild.addComponent<Probe>().label = "grandchild";
+    Ref<GameObject> keeperRef = &keeper;
+    // A child before its parent, and a parent before its child.
+    scene.destroy(grandchild);
+    scene.destroy(child);
+    scene.destroy(sibling);
+    scene.destroy(other);
+    headless.frames(1);
+    EXPECT_TRUE(keeperRef);
+    ASSERT_EQ(parent.childCount(), 1u);
+    EXPECT_EQ(&parent.child(0), &keeper);
+    EXPECT_EQ(scene.find("Other"), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "grandchild.destroyed"), 1);
+    scene.destroy(keeper);
+    scene.destroy(parent);
+    headless.frames(1);
+    EXPECT_FALSE(keeperRef);
+    EXPECT_EQ(scene.root().childCount(), 0u);
+}
