@@ -108,6 +108,9 @@ int runHeadless(const RunSettings& settings) {
             return 2;
         }
         headless.setPointer(pointer.down, pointer.position);
+        if (player.sendsBack()) {
+            engine.input().requestBack();
+        }
         headless.frames(1);
     }
     std::cout.flush();
