@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include "app/Autoplay.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/headless/InputScriptPlayer.h"
 #include "engine/headless/OffscreenPicture.h"
@@ -78,6 +79,10 @@ class ScreenshotTaker {
 int runHeadless(const RunSettings& settings) {
     const CommandLine& options = settings.options;
     std::string error;
+    if (options.launch.autoplay && !options.inputFile.empty()) {
+        std::cerr << "--autoplay: cannot be used with --input " << options.inputFile << '\n';
+        return 2;
+    }
     auto script = readScript(options.inputFile, error);
     if (!script) {
         std::cerr << error << '\n';
@@ -99,6 +104,10 @@ int runHeadless(const RunSettings& settings) {
         return engine.ui().screenCentreOf(*engine.scene(), name);
     };
 
+    Autoplay autoplay(engine);
+    if (options.launch.autoplay) {
+        engine.input().setSource([&autoplay] { return autoplay.next(); });
+    }
     engine.loadSceneNow(settings.firstScene);
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name())) {
         const engine::Input::Sample pointer =

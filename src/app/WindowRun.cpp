@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include "app/Autoplay.h"
 #include "engine/Engine.h"
 #include "engine/sdl/WindowHost.h"
 #include "screens/ApplicationResolution.h"
@@ -24,6 +25,11 @@ int runWindow(const RunSettings& settings) {
     game::ApplicationResolution::apply(engine);
     if (options.events) {
         engine.events().setSink(&std::cout);
+    }
+    // The mouse is ignored while the game flies itself.
+    Autoplay autoplay(engine);
+    if (options.launch.autoplay) {
+        engine.input().setSource([&autoplay] { return autoplay.next(); });
     }
     engine.loadSceneNow(settings.firstScene);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -17,12 +18,19 @@ class Input {
 
     // Called by the backend before each frame with the pointer as it is now.
     void beginFrame(Sample sample) {
+        if (source_) {
+            sample = source_();
+        }
         pressed_ = sample.down && !held_;
         released_ = !sample.down && held_;
         held_ = sample.down;
         position_ = sample.position;
         backPressed_ = std::exchange(backRequested_, false);
     }
+
+    // While set, the pointer comes from here in place of the backend's (the game flying
+    // itself); the backend's own pointer is ignored. An empty function hands it back.
+    void setSource(std::function<Sample()> source) { source_ = std::move(source); }
 
     // A request to go back (Esc, the phone's back gesture), made by the backend whenever it
     // arrives and seen by the game in the one frame that follows.
@@ -47,6 +55,7 @@ class Input {
     bool multiTouch_ = true;
     bool backRequested_ = false;
     bool backPressed_ = false;
+    std::function<Sample()> source_;
 };
 
 } // namespace engine

@@ -45,16 +45,15 @@ template <class T> T* lastNamed(Scene& scene, std::string_view name) {
 
 } // namespace
 
-Vec2 Ui::pointerOnCanvas() const {
+Vec2 Ui::toCanvas(Vec2 screen) const {
     const Display& display = engine_->display();
-    const Vec2 screen = engine_->input().position();
     return {screen.x * Canvas::width(display) / static_cast<float>(display.screenWidth()),
             screen.y * Canvas::Height / static_cast<float>(display.screenHeight())};
 }
 
 void Ui::process(Scene& scene) {
     const Input& input = engine_->input();
-    const Vec2 point = pointerOnCanvas();
+    const Vec2 point = toCanvas(input.position());
     GameObject* top = controlAt(scene, point);
     pointerOverControl_ = top != nullptr;
     Button* buttonUnder = top != nullptr ? top->getComponent<Button>() : nullptr;
@@ -76,6 +75,10 @@ void Ui::process(Scene& scene) {
             pressed->press();
         }
     }
+}
+
+bool Ui::controlAtScreen(Scene& scene, Vec2 screenPoint) const {
+    return controlAt(scene, toCanvas(screenPoint)) != nullptr;
 }
 
 bool Ui::clickByName(Scene& scene, std::string_view name) {

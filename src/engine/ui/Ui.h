@@ -32,8 +32,11 @@ class Ui {
     // left), for input scripts that press and release there.
     std::optional<Vec2> screenCentreOf(Scene& scene, std::string_view name) const;
 
+    // A control (button, slider or pointer-blocking image) lies under the screen point.
+    bool controlAtScreen(Scene& scene, Vec2 screenPoint) const;
+
   private:
-    Vec2 pointerOnCanvas() const;
+    Vec2 toCanvas(Vec2 screenPoint) const;
 
     Engine* engine_;
     bool pointerOverControl_ = false;
