@@ -108,6 +108,8 @@ void PlayerController::onContact(engine::GameObject& other) {
 }
 
 void PlayerController::takeItem(engine::GameObject& item) {
+    const engine::Vec3 at = item.position();
+    engine().events().emit("item", {{"action", "take"}, {"x", at.x}, {"y", at.y}});
     playSound(SoundEffect::Item, 1);
     if (_powerUpLevel < MaxPowerUpLevel) {
         SetPowerUpLevel(_powerUpLevel + 1);
