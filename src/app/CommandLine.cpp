@@ -134,7 +134,9 @@ const std::vector<Flag>& flags() {
              c.seed = s.value_or(c.seed);
              return s ? std::string() : "\"" + v + "\" is not a whole number";
          }},
-        {"--input", "FILE", "headless: play the pointer script FILE",
+        {"--input", "FILE",
+         "headless: play the pointer script FILE (a command a line: FRAME down X Y, FRAME move X "
+         "Y, FRAME up, FRAME click NAME, FRAME back; # comments)",
          text(&CommandLine::inputFile)},
         {"--events", "", "write each game event as one JSON line on standard output",
          on(&CommandLine::events)},

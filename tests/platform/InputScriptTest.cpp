@@ -23,8 +23,9 @@ TEST(InputScriptTest, ReadsCommandsCommentsAndBlankLines) {
                                 "10 down 640 300.5\n"
                                 "12 move 700 320   # to the right\n"
                                 "  20 up\n"
-                                "30 click StartButton\n");
-    ASSERT_EQ(script.commands.size(), 4u);
+                                "30 click StartButton\n"
+                                "31 back\n");
+    ASSERT_EQ(script.commands.size(), 5u);
     EXPECT_EQ(script.commands[0].frame, 10u);
     EXPECT_EQ(script.commands[0].kind, InputCommand::Kind::Down);
     EXPECT_EQ(script.commands[0].position, (engine::Vec2{640, 300.5f}));
@@ -33,6 +34,7 @@ TEST(InputScriptTest, ReadsCommandsCommentsAndBlankLines) {
     EXPECT_EQ(script.commands[3].kind, InputCommand::Kind::Click);
     EXPECT_EQ(script.commands[3].control, "StartButton");
     EXPECT_EQ(script.commands[3].line, 6);
+    EXPECT_EQ(script.commands[4].kind, InputCommand::Kind::Back);
 }
 
 TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
@@ -44,6 +46,7 @@ TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
         {"5 jump\n", "moves.txt:2: unknown command \"jump\""},
         {"5 up now\n", "moves.txt:2: up takes nothing"},
         {"5 click\n", "moves.txt:2: click takes one control name"},
+        {"5 back 640\n", "moves.txt:2: back takes nothing"},
         {"5\n", "moves.txt:2: expected FRAME and a command"},
         {"0 up\n", "moves.txt:2: frame 0 comes after frame 1"},
     };
@@ -70,6 +73,19 @@ TEST(InputScriptPlayerTest, PointerFollowsTheScriptFrameByFrame) {
     }
     EXPECT_EQ(samples[1].position, (engine::Vec2{10, 20}));
     EXPECT_EQ(samples[3].position, (engine::Vec2{30, 40}));
+}
+
+TEST(InputScriptPlayerTest, BackComesWithItsOwnFrameOnlyAndLeavesThePointerAlone) {
+    engine::InputScriptPlayer player(parseOk("2 down 10 20\n3 back\n"));
+    const auto none = [](const std::string&) { return std::optional<engine::Vec2>(); };
+    std::string error;
+    const bool back[] = {false, false, true, false};
+    for (std::uint64_t frame = 1; frame <= 4; ++frame) {
+        const auto sample = player.sampleFor(frame, none, error);
+        EXPECT_EQ(player.sendsBack(), back[frame - 1]) << "frame " << frame;
+        EXPECT_EQ(sample.down, frame >= 2) << "frame " << frame;
+    }
+    EXPECT_TRUE(error.empty());
 }
 
 TEST(InputScriptPlayerTest, ClickPressesOnTheControlsCentreAndLiftsNextFrame) {

@@ -72,4 +72,12 @@ TEST(FlowScriptTest, TitleToAGameOnHardWithNoBannerInTheGame) {
                                         "press HardButton", "banner destroy", "GameScene"}));
 }
 
+TEST(FlowScriptTest, BackClosesTheDifficultyPanel) {
+    const auto events = runScript("title_difficulty_back.txt", 120);
+    EXPECT_EQ(flow(events),
+              (std::vector<std::string>{"TitleScene", "banner request Top", "press StartButton",
+                                        "press SettingButton", "banner destroy", "SettingScene",
+                                        "banner request Bottom"}));
+}
+
 } // namespace

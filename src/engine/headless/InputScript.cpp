@@ -38,7 +38,7 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
         return {};
     }
     if (words.size() < 2) {
-        return "expected FRAME and a command (down, move, up, click)";
+        return "expected FRAME and a command (down, move, up, click, back)";
     }
     InputCommand command;
     const auto frame = parseFrame(words[0]);
@@ -58,10 +58,10 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
             return "\"" + (x ? words[3] : words[2]) + "\" is not a number";
         }
         command.position = {*x, *y};
-    } else if (verb == "up") {
-        command.kind = InputCommand::Kind::Up;
+    } else if (verb == "up" || verb == "back") {
+        command.kind = verb == "up" ? InputCommand::Kind::Up : InputCommand::Kind::Back;
         if (words.size() != 2) {
-            return "up takes nothing after it";
+            return verb + " takes nothing after it";
         }
     } else if (verb == "click") {
         command.kind = InputCommand::Kind::Click;
@@ -70,7 +70,7 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
         }
         command.control = words[2];
     } else {
-        return "unknown command \"" + verb + "\" (down, move, up, click)";
+        return "unknown command \"" + verb + "\" (down, move, up, click, back)";
     }
     out = command;
     return {};

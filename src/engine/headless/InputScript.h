@@ -10,10 +10,11 @@
 
 namespace engine {
 
-// A pointer script: one command a line, "FRAME down X Y", "FRAME move X Y", "FRAME up" or
-// "FRAME click NAME"; '#' starts a comment. X and Y are screen pixels, origin bottom left.
+// A pointer script: one command a line, "FRAME down X Y", "FRAME move X Y", "FRAME up",
+// "FRAME click NAME" or "FRAME back" (Esc, the phone's back gesture); '#' starts a comment.
+// X and Y are screen pixels, origin bottom left.
 struct InputCommand {
-    enum class Kind { Down, Move, Up, Click };
+    enum class Kind { Down, Move, Up, Click, Back };
     std::uint64_t frame = 0;
     Kind kind = Kind::Down;
     Vec2 position;

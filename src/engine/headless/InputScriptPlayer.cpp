@@ -8,6 +8,7 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
         pointer_.down = false;
         liftAt_.reset();
     }
+    sendsBack_ = false;
     for (; next_ < script_.commands.size() && script_.commands[next_].frame <= frame; ++next_) {
         const InputCommand& command = script_.commands[next_];
         switch (command.kind) {
@@ -19,6 +20,9 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
             break;
         case InputCommand::Kind::Up:
             pointer_.down = false;
+            break;
+        case InputCommand::Kind::Back:
+            sendsBack_ = true;
             break;
         case InputCommand::Kind::Click:
             if (auto centre = locate(command.control)) {

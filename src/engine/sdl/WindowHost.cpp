@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -12,6 +13,26 @@ constexpr int DefaultWidth = 480;
 constexpr int DefaultHeight = 853;
 // A frame after a stall (a dragged window, a breakpoint) counts as no longer than this.
 constexpr float LongestFrame = 1.0f / 20.0f;
+
+std::optional<WindowPause::Change> pauseChange(Uint8 windowEvent) {
+    using Change = WindowPause::Change;
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return Change::FocusLost;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return Change::FocusGained;
+    case SDL_WINDOWEVENT_HIDDEN:
+        return Change::Hidden;
+    case SDL_WINDOWEVENT_SHOWN:
+        return Change::Shown;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return Change::Minimized;
+    case SDL_WINDOWEVENT_RESTORED:
+        return Change::Restored;
+    default:
+        return std::nullopt;
+    }
+}
 
 // 480 x 853, or the 9:16 window that fits the display's usable height.
 SDL_Rect defaultWindowSize() {
@@ -114,17 +135,20 @@ void WindowHost::handle(const SDL_Event& event) {
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            engine_->setPaused(true);
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            engine_->setPaused(false);
-        } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             updateScreenSize();
+        } else if (auto change = pauseChange(event.window.event)) {
+            engine_->setPaused(pause_.apply(*change));
         }
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+        if (event.key.repeat != 0) {
+            break;
+        }
+        if (event.key.keysym.sym == SDLK_F11) {
             toggleFullScreen();
+        } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+            engine_->input().requestBack();
         }
         break;
     default:

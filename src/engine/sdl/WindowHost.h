@@ -7,6 +7,7 @@
 #include "engine/sdl/PictureComposer.h"
 #include "engine/sdl/PointerTracker.h"
 #include "engine/sdl/SdlBrowser.h"
+#include "engine/sdl/WindowPause.h"
 
 #include <SDL.h>
 #include <memory>
@@ -43,6 +44,7 @@ class WindowHost {
     HouseBanner banner_;
     SdlBrowser browser_;
     PointerTracker pointer_;
+    WindowPause pause_;
     std::unique_ptr<PictureComposer> composer_;
     Engine* engine_ = nullptr;
     DrawList list_;
