@@ -29,6 +29,7 @@ void PointerTracker::handle(const SDL_Event& event, SDL_Window* window) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             down_ = event.type == SDL_MOUSEBUTTONDOWN;
+            tapped_ = tapped_ || down_;
             position_ = toDrawable(window, static_cast<float>(event.button.x),
                                    static_cast<float>(event.button.y));
         }
@@ -43,6 +44,7 @@ void PointerTracker::handle(const SDL_Event& event, SDL_Window* window) {
         if (!finger_) {
             finger_ = event.tfinger.fingerId;
             down_ = true;
+            tapped_ = true;
             position_ = fingerPosition(window, event.tfinger);
         }
         break;

@@ -12,11 +12,16 @@ namespace engine {
 class PointerTracker {
   public:
     void handle(const SDL_Event& event, SDL_Window* window);
-    bool down() const { return down_; }
+    // Down for the coming frame: held now, or pressed and already let go since the last
+    // frame, so that a quick tap still reaches the game as a press and then a release.
+    bool down() const { return down_ || tapped_; }
     Vec2 position() const { return position_; }
+    // The frame has taken the pointer as down() gave it.
+    void frameTaken() { tapped_ = false; }
 
   private:
     bool down_ = false;
+    bool tapped_ = false;
     Vec2 position_;
     std::optional<SDL_FingerID> finger_;
 };

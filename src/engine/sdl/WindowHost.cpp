@@ -178,6 +178,7 @@ bool WindowHost::step() {
         {pointer_.down(), windowToScreen(pointer_.position(), layout.canvasInOutput,
                                          static_cast<float>(display.screenWidth()),
                                          static_cast<float>(display.screenHeight()))});
+    pointer_.frameTaken();
     applyVSync();
     engine_->frame(dt);
     composer_->compose(list_, display.resolutionWidth(), display.resolutionHeight(), outputW_,
