@@ -1,108 +1,97 @@
 #!/usr/bin/env python3
-"""Writes the placeholder stage maps content/stages/Stage1.tmj .. Stage9.tmj.
+"""Writes the stage maps content/stages/Stage1.tmj .. Stage9.tmj.
 
-Each map is ground and sea in bands that the camera climbs over, from world y -8.5 (below the
-view at the start) to 298.5 (above it at the stage end), with a landing pad centred at world
-(0, -1), where the helicopter starts, and at (0, 289), the point it lands on at the stage end.
-The maps hold no enemies yet. Run from anywhere: python3 tools/stagegen/stagegen.py
+  python3 tools/stagegen/stagegen.py [--preview DIR]
+
+Each map is 21 x 307 tiles that the camera climbs over, from world y -8.5 (below the view at
+the start) to 298.5 (above it at the stage end), with a landing pad centred at world (0, -1),
+where the helicopter starts, and at (0, 289), where it lands at the stage end. Each stage paints
+its own country (see areas.py), with a sparse cloud layer over it. The maps hold no enemies yet.
+The output is the same on every run. --preview also writes DIR/StageN.png, the whole map in one
+picture.
 """
 
+import argparse
 import json
 import random
+import sys
 from pathlib import Path
+
+import areas
+import preview
+from clouds import cloud_layer
+from corners import Corners, pick
+from features import Features
+from tiles import FILLS, PAD
 
 WIDTH = 21  # tiles; odd, so that the centre column is centred on x = 0
 HEIGHT = 307  # tiles; world y -8.5 .. 298.5
 OFFSET_Y_PX = 136  # the tile layers sit 8.5 units below the map's bottom edge
 PAD_ROWS_FROM_BOTTOM = (7, 297)  # rows whose centres are at world y -1 and 289
 STAGES = 9
-
-FILLS = {
-    "sea": [0, 1, 2, 3, 0, 1, 10, 13],
-    "sand": [16, 17, 18, 19],
-    "grass": [32, 33, 34, 35],
-    "forest": [48, 49, 50, 51],
-    "desert": [112, 113, 114, 115],
-    "rock": [144, 145, 146, 147],
-    "snow": [128, 129, 130, 131],
-}
-# (lower, upper) -> (material that carries the edge, its tile with the other along the north
-# side, along the south side)
-EDGES = {
-    ("sand", "sea"): ("sand", 20, 21),
-    ("grass", "sand"): ("grass", 36, 37),
-    ("forest", "grass"): ("forest", 52, 53),
-    ("desert", "grass"): ("desert", 116, 117),
-    ("rock", "grass"): ("rock", 148, 149),
-    ("snow", "rock"): ("snow", 132, 133),
-}
-# A walk over the materials per stage; neighbours always share an edge tile.
-THEMES = [
-    ["grass", "forest", "grass", "sand", "sea", "sand", "grass"],
-    ["sand", "sea", "sand", "grass", "forest", "grass"],
-    ["grass", "desert", "grass", "rock", "grass"],
-    ["grass", "rock", "snow", "rock", "grass", "forest", "grass"],
-    ["sand", "sea", "sand", "sea", "sand", "grass"],
-    ["grass", "desert", "grass", "sand", "sea", "sand", "grass"],
-    ["grass", "forest", "grass", "rock", "snow", "rock", "grass"],
-    ["grass", "sand", "sea", "sand", "grass", "desert", "grass"],
-    ["grass", "rock", "grass", "forest", "grass"],
-]
-PAD = [[192, 193, 194], [208, 209, 210], [224, 225, 226]]
+CLOUDS = {1: 0.2, 2: 0.26, 3: 0.18, 4: 0.16, 5: 0.1, 6: 0.3, 7: 0.16, 8: 0.22, 9: 0.2}
+ROOT = Path(__file__).resolve().parents[2]
 
 
-def edge(lower, upper):
-    if (lower, upper) in EDGES:
-        carrier, north, _ = EDGES[(lower, upper)]
-        return carrier, north
-    carrier, _, south = EDGES[(upper, lower)]
-    return carrier, south
+def clear_pads(c, f):
+    """Open grass round both pads, so the pads sit in a meadow and no feature runs under them."""
+    centre = WIDTH / 2
+    for row in PAD_ROWS_FROM_BOTTOM:
+        near = lambda i, j, row=row: ((i - centre) / 5) ** 2 + ((j - row - 0.5) / 5) ** 2 < 1
+        c.paint("grass", near)
+        for cell in [cell for cell in f.cells if near(cell[0] + 0.5, cell[1] + 0.5)]:
+            del f.cells[cell]
 
 
-def band_rows(theme, rng):
-    """Materials of every row, bottom up, with the edge tile rows between bands."""
-    cuts = sorted(rng.sample(range(20, HEIGHT - 20, 8), len(theme) - 1))
-    bounds = [0] + cuts + [HEIGHT]
-    rows = []
-    for i, material in enumerate(theme):
-        for _ in range(bounds[i], bounds[i + 1]):
-            rows.append((material, None))
-    for i in range(1, len(theme)):
-        lower, upper = theme[i - 1], theme[i]
-        carrier, tile = edge(lower, upper)
-        row = bounds[i] - 1 if carrier == lower else bounds[i]
-        rows[row] = (carrier, tile)
-    return rows
+def ground(stage):
+    c = Corners(WIDTH, HEIGHT, "grass")
+    f = Features(random.Random(stage * 101))
+    for paint, j0, j1 in areas.AREAS[stage]:
+        paint(c, f, stage * 10 + j0, j0, j1)
+    clear_pads(c, f)
+    for _ in range(8):
+        areas.settle(c)
+        c.untangle()
+        if c.fits():
+            break
+    c.check(f"Stage{stage}")
+    tiles = c.tiles(stage)
+    deepen(c, tiles, random.Random(stage * 7))
+    f.apply(tiles, c)
+    return tiles
 
 
-def ground_layer(stage):
-    rng = random.Random(stage)
-    rows = band_rows(THEMES[stage - 1], rng)
-    data = []
-    for top_down in range(HEIGHT):
-        material, edge_tile = rows[HEIGHT - 1 - top_down]
-        for _ in range(WIDTH):
-            tile = edge_tile if edge_tile is not None else rng.choice(FILLS[material])
-            data.append(tile + 1)
-    return data
+def deepen(c, tiles, rng):
+    """Darker water far from any shore."""
+    for y in range(HEIGHT):
+        for x in range(WIDTH):
+            open_water = all(c.get(i, j) == "sea"
+                             for j in range(max(0, y - 3), min(HEIGHT, y + 4) + 1)
+                             for i in range(max(0, x - 3), min(WIDTH, x + 4) + 1))
+            if open_water and rng.random() < 0.85:
+                tiles[y][x] = pick(rng, FILLS["deep"])
 
 
-def pad_layer():
-    data = [0] * (WIDTH * HEIGHT)
+def layer_data(rows):
+    """Tiled's data, top row first, from rows listed bottom up (None is an empty cell)."""
+    return [0 if t is None else t + 1 for row in reversed(rows) for t in row]
+
+
+def pad_rows():
+    rows = [[None] * WIDTH for _ in range(HEIGHT)]
     centre = WIDTH // 2
     for from_bottom in PAD_ROWS_FROM_BOTTOM:
         for dy in range(3):
-            row = HEIGHT - 1 - from_bottom - 1 + dy
             for dx in range(3):
-                data[row * WIDTH + centre - 1 + dx] = PAD[dy][dx] + 1
-    return data
+                rows[from_bottom + 1 - dy][centre - 1 + dx] = PAD[dy][dx]
+    return rows
 
 
-def tile_layer(layer_id, name, data):
+def tile_layer(layer_id, name, rows):
     return {
         "id": layer_id, "name": name, "type": "tilelayer", "x": 0, "y": 0,
         "width": WIDTH, "height": HEIGHT, "opacity": 1, "visible": True,
-        "offsetx": 0, "offsety": OFFSET_Y_PX, "data": data,
+        "offsetx": 0, "offsety": OFFSET_Y_PX, "data": layer_data(rows),
     }
 
 
@@ -111,23 +100,33 @@ def stage_map(stage):
         "type": "map", "version": "1.10", "tiledversion": "1.10.2",
         "orientation": "orthogonal", "renderorder": "right-down",
         "width": WIDTH, "height": HEIGHT, "tilewidth": 16, "tileheight": 16,
-        "infinite": False, "nextlayerid": 4, "nextobjectid": 1,
+        "infinite": False, "nextlayerid": 5, "nextobjectid": 1,
         "tilesets": [{"firstgid": 1, "source": "../tiles/terrain.tsj"}],
         "layers": [
-            tile_layer(1, "Ground", ground_layer(stage)),
-            tile_layer(2, "Pads", pad_layer()),
+            tile_layer(1, "Ground", ground(stage)),
+            tile_layer(2, "Pads", pad_rows()),
             {"id": 3, "name": "Spawners", "type": "objectgroup", "x": 0, "y": 0,
              "opacity": 1, "visible": True, "draworder": "topdown", "objects": []},
+            tile_layer(4, "Clouds", cloud_layer(WIDTH, HEIGHT, stage * 13, CLOUDS[stage])),
         ],
     }
 
 
 def main():
-    out = Path(__file__).resolve().parents[2] / "content" / "stages"
-    out.mkdir(parents=True, exist_ok=True)
+    parser = argparse.ArgumentParser(description="Writes the stage maps.")
+    parser.add_argument("--preview", type=Path, help="also render each map to DIR/StageN.png")
+    args = parser.parse_args()
+    out = ROOT / "content" / "stages"
     for stage in range(1, STAGES + 1):
-        path = out / f"Stage{stage}.tmj"
-        path.write_text(json.dumps(stage_map(stage), separators=(",", ":")) + "\n")
+        try:
+            stage_json = stage_map(stage)
+        except ValueError as error:
+            sys.exit(f"stagegen: {error}")
+        (out / f"Stage{stage}.tmj").write_text(json.dumps(stage_json, separators=(",", ":")) + "\n")
+        if args.preview:
+            args.preview.mkdir(parents=True, exist_ok=True)
+            preview.render(stage_json, ROOT / "content" / "tiles" / "terrain.png",
+                           args.preview / f"Stage{stage}.png")
 
 
 if __name__ == "__main__":
