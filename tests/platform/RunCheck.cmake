@@ -19,9 +19,20 @@ function(expect_one_line_error args status needle)
     endif()
 endfunction()
 
-if(CHECK STREQUAL "determinism")
+if(CHECK STREQUAL "determinism" OR CHECK STREQUAL "game_determinism")
+    if(CHECK STREQUAL "determinism")
+        set(run_args ${demo})
+        # The runs must have done something worth comparing: the scene, ticks, contacts, the click.
+        set(wanted "\"name\":\"DemoScene\"" "\"event\":\"demo_tick\""
+                   "\"event\":\"demo_contact\"" "\"event\":\"demo_reset\"")
+    else()
+        set(run_args --headless --scene GameScene --frames 1200 --seed 11)
+        # Take-off, flight under the dragged finger, firing.
+        set(wanted "\"name\":\"GameScene\"" "\"state\":\"TakeOff\"" "\"state\":\"Move\""
+                   "\"event\":\"shot\"")
+    endif()
     foreach(run 1 2)
-        execute_process(COMMAND "${SKYROTOR}" ${demo} --input "${INPUT}" --events
+        execute_process(COMMAND "${SKYROTOR}" ${run_args} --input "${INPUT}" --events
                         RESULT_VARIABLE rc OUTPUT_VARIABLE events_${run} ERROR_VARIABLE err)
         if(NOT rc EQUAL 0)
             message(FATAL_ERROR "run ${run}: exit ${rc}\n${err}")
@@ -32,9 +43,7 @@ if(CHECK STREQUAL "determinism")
         file(WRITE "${WORK}/run2.jsonl" "${events_2}")
         message(FATAL_ERROR "two runs differ: see ${WORK}/run1.jsonl and run2.jsonl")
     endif()
-    # The runs must have done something worth comparing: the scene, ticks, contacts, the click.
-    foreach(event "\"name\":\"DemoScene\"" "\"event\":\"demo_tick\""
-                  "\"event\":\"demo_contact\"" "\"event\":\"demo_reset\"")
+    foreach(event ${wanted})
         string(FIND "${events_1}" "${event}" at)
         if(at EQUAL -1)
             message(FATAL_ERROR "no ${event} in the events:\n${events_1}")
