@@ -42,7 +42,9 @@ def islands(c, f, seed, j0, j1):
     """Open sea with scattered islands, some wooded."""
     land, woods = fractal(seed, 7), fractal(seed + 1, 4)
     inland = _rows(j0, j1, 10)
-    c.paint("sea", lambda i, j: j0 <= j < j1)
+    edge = fractal(seed + 2, 3)
+    wobble = lambda i: 10 * edge(i, j0)  # so the shore at either end is no straight line
+    c.paint("sea", lambda i, j: j0 + wobble(i) <= j < j1 - wobble(i + 30))
     c.paint("grass", lambda i, j: j0 <= j < j1 and land(i, j) * (0.4 + 0.6 * inland(j)) > 0.6)
     c.paint("forest", lambda i, j: j0 <= j < j1 and land(i, j) > 0.7 and woods(i, j) > 0.5,
             over={"grass"})
@@ -118,14 +120,17 @@ def military(c, f, seed, j0, j1):
     left = True
     while y < j1 - 22:
         h = rng.randint(9, 14)
-        w = rng.randint(7, 9)
+        w = rng.randint(6, 7)
         x0 = 1 if left else 20 - w
         f.base(x0, y, x0 + w, y + h)
         c.paint("grass", lambda i, j, x0=x0, w=w, y=y, h=h: x0 - 1 <= i <= x0 + w + 1
                 and y - 1 <= j <= y + h + 1, over={"forest"})
         y += h + rng.randint(4, 10)
         left = not left
-    f.road(wander(rng, 10, j0, j1, 9, 11, step=(30, 50)))
+    runway = (j0 + j1) // 2 - 30
+    f.road(wander(rng, 10, j0, runway, 10, 10))
+    f.road(wander(rng, 10, runway + 60, j1, 10, 10))
+    f.runway(9, runway, 12, runway + 60)
 
 
 AREAS = {

@@ -1,7 +1,7 @@
 """Things laid tile by tile over open grass: roads, towns, farm fields and military bases."""
 
 from corners import pick
-from tiles import (BASE_GRASS, BRIDGE_H, BRIDGE_V, BUNKER, CONCRETE, CONCRETE_LINE_H, CRATES,
+from tiles import (BASE_GRASS, BRIDGE_H, BRIDGE_V, BUNKER, CONCRETE, CONCRETE_LINE_H, CONCRETE_LINE_V, CRATES,
                    DIRT, DIRT_H, DIRT_V, FENCE_H, FENCE_V, FIELDS, GARDENS, HANGARS, PARKING,
                    PAVEMENT, RADAR, ROAD, ROOFS, SANDBAGS, STREET_CROSS, STREET_H, STREET_V)
 
@@ -110,6 +110,14 @@ class Features:
                 elif roll < 0.38:
                     self.cells[(x, y)] = pick(rng, BASE_GRASS)
                 x += 1
+
+
+    def runway(self, x0, y0, x1, y1):
+        """A concrete strip with a centre line, laid along the way the player flies."""
+        middle = (x0 + x1) // 2
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.cells[(x, y)] = CONCRETE_LINE_V if x == middle else pick(self.rng, CONCRETE)
 
 
 def _cuts(rng, start, end):

@@ -29,7 +29,7 @@ HEIGHT = 307  # tiles; world y -8.5 .. 298.5
 OFFSET_Y_PX = 136  # the tile layers sit 8.5 units below the map's bottom edge
 PAD_ROWS_FROM_BOTTOM = (7, 297)  # rows whose centres are at world y -1 and 289
 STAGES = 9
-CLOUDS = {1: 0.2, 2: 0.26, 3: 0.18, 4: 0.16, 5: 0.1, 6: 0.3, 7: 0.16, 8: 0.22, 9: 0.2}
+CLOUDS = {1: 0.16, 2: 0.2, 3: 0.14, 4: 0.12, 5: 0.08, 6: 0.24, 7: 0.12, 8: 0.18, 9: 0.16}
 ROOT = Path(__file__).resolve().parents[2]
 
 
@@ -41,6 +41,8 @@ def clear_pads(c, f):
         c.paint("grass", near)
         for cell in [cell for cell in f.cells if near(cell[0] + 0.5, cell[1] + 0.5)]:
             del f.cells[cell]
+        for cells in (f.roads, f.dirt):
+            cells -= {cell for cell in cells if near(cell[0] + 0.5, cell[1] + 0.5)}
 
 
 def ground(stage):
