@@ -92,6 +92,7 @@ int runHeadless(const RunSettings& settings) {
                                     &settings.store);
     engine::Engine& engine = headless.engine();
     headless.setStep(options.step);
+    headless.audio().setRecording(false);
     engine.display().setScreenSize(options.screenWidth, options.screenHeight);
     game::ApplicationResolution::apply(engine);
     if (options.events) {

@@ -20,9 +20,13 @@ constexpr engine::Rgba NormalColor{1, 1, 1, 1};
 constexpr float DamageColorSeconds = 0.1f;
 } // namespace
 
-Cannon* EnemyController::GetCannon() const { return _cannon.get(); }
+Cannon* EnemyController::GetCannon() const {
+    return _cannon.get();
+}
 
-void EnemyController::SetCannon(Cannon* cannon) { _cannon = cannon; }
+void EnemyController::SetCannon(Cannon* cannon) {
+    _cannon = cannon;
+}
 
 float EnemyController::Delta() const {
     return engine().clock().delta();

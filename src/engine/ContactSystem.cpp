@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 
@@ -100,6 +101,56 @@ bool ContactSystem::touches(const Body& a, const Body& b) {
     return true;
 }
 
+std::uint32_t ContactSystem::layerOf(std::size_t group) {
+    return group < 32 ? 1u << group : ~0u;
+}
+
+void ContactSystem::test(std::size_t i, std::size_t j) {
+    const Body& a = bodies_[i];
+    const Body& b = bodies_[j];
+    if (b.minY > a.maxY || b.maxY < a.minY) {
+        return;
+    }
+    const Collider& ca = *a.collider;
+    const Collider& cb = *b.collider;
+    if (&ca.gameObject() == &cb.gameObject() || (ca.ignoreMask() & cb.layerBit()) != 0 ||
+        (cb.ignoreMask() & ca.layerBit()) != 0 || !touches(a, b)) {
+        return;
+    }
+    found_.emplace_back(std::min(i, j), std::max(i, j));
+}
+
+void ContactSystem::sweep(const std::vector<std::size_t>& group) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const float maxX = bodies_[group[i]].maxX;
+        for (std::size_t j = i + 1; j < group.size() && bodies_[group[j]].minX <= maxX; ++j) {
+            test(group[i], group[j]);
+        }
+    }
+}
+
+// Both lists in x order: each body meets the other list's bodies that start within its span.
+void ContactSystem::sweep(const std::vector<std::size_t>& first,
+                          const std::vector<std::size_t>& second) {
+    std::size_t f = 0;
+    std::size_t s = 0;
+    while (f < first.size() && s < second.size()) {
+        if (first[f] < second[s]) {
+            const float maxX = bodies_[first[f]].maxX;
+            for (std::size_t j = s; j < second.size() && bodies_[second[j]].minX <= maxX; ++j) {
+                test(first[f], second[j]);
+            }
+            ++f;
+        } else {
+            const float maxX = bodies_[second[s]].maxX;
+            for (std::size_t j = f; j < first.size() && bodies_[first[j]].minX <= maxX; ++j) {
+                test(second[s], first[j]);
+            }
+            ++s;
+        }
+    }
+}
+
 void ContactSystem::step() {
     bodies_.clear();
     for (const auto& ref : colliders_) {
@@ -137,29 +188,57 @@ void ContactSystem::step() {
         }
         bodies_.push_back(body);
     }
-    std::stable_sort(bodies_.begin(), bodies_.end(),
-                     [](const Body& a, const Body& b) { return a.minX < b.minX; });
+    sorted_.resize(bodies_.size());
+    // Sorting indices keeps the bodies where they are; ties keep the order of creation.
+    order_.resize(bodies_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        order_[i] = i;
+    }
+    std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
+        return bodies_[a].minX < bodies_[b].minX || (bodies_[a].minX == bodies_[b].minX && a < b);
+    });
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        sorted_[i] = bodies_[order_[i]];
+    }
+    std::swap(bodies_, sorted_);
 
-    next_.clear();
-    begun_.clear();
+    // Bodies by layer, each list in x order, so that layers that ignore each other (a swarm
+    // of bullets among themselves) are never swept against each other at all.
+    for (auto& group : layers_) {
+        group.bodies.clear();
+        group.accepts = 0;
+    }
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        const Body& a = bodies_[i];
-        for (std::size_t j = i + 1; j < bodies_.size() && bodies_[j].minX <= a.maxX; ++j) {
-            const Body& b = bodies_[j];
-            if (b.minY > a.maxY || b.maxY < a.minY) {
+        const Collider& c = *bodies_[i].collider;
+        LayerGroup& group = layers_[static_cast<std::size_t>(std::countr_zero(c.layerBit()))];
+        group.bodies.push_back(i);
+        group.accepts |= ~c.ignoreMask();
+    }
+    next_.clear();
+    found_.clear();
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        for (std::size_t m = l; m < layers_.size(); ++m) {
+            if (layers_[l].bodies.empty() || layers_[m].bodies.empty() ||
+                (layers_[l].accepts & layerOf(m)) == 0 || (layers_[m].accepts & layerOf(l)) == 0) {
                 continue;
             }
-            Collider& ca = *a.collider;
-            Collider& cb = *b.collider;
-            if (&ca.gameObject() == &cb.gameObject() || (ca.ignoreMask() & cb.layerBit()) != 0 ||
-                (cb.ignoreMask() & ca.layerBit()) != 0 || !touches(a, b)) {
-                continue;
+            if (l == m) {
+                sweep(layers_[l].bodies);
+            } else {
+                sweep(layers_[l].bodies, layers_[m].bodies);
             }
-            const std::uint64_t key = pairKey(ca.serial(), cb.serial());
-            next_.insert(key);
-            if (!overlapping_.contains(key)) {
-                begun_.emplace_back(&ca, &cb);
-            }
+        }
+    }
+    // Contacts are told in the order of one sweep over all bodies in x order.
+    std::sort(found_.begin(), found_.end());
+    begun_.clear();
+    for (const auto& [i, j] : found_) {
+        Collider& ca = *bodies_[i].collider;
+        Collider& cb = *bodies_[j].collider;
+        const std::uint64_t key = pairKey(ca.serial(), cb.serial());
+        next_.insert(key);
+        if (!overlapping_.contains(key)) {
+            begun_.emplace_back(&ca, &cb);
         }
     }
     std::swap(overlapping_, next_);

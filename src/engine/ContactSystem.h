@@ -2,6 +2,7 @@
 
 #include "engine/Handle.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -30,10 +31,25 @@ class ContactSystem {
         float cx, cy, radius;   // circle
         float hx, hy, cos, sin; // box half extents and rotation
     };
+    // The bodies of one layer (indices into bodies_, in x order) and the layers any of them
+    // accepts.
+    struct LayerGroup {
+        std::vector<std::size_t> bodies;
+        std::uint32_t accepts = 0;
+    };
     static bool touches(const Body& a, const Body& b);
+    // The layer bits of a group; the last group holds colliders without a layer yet.
+    static std::uint32_t layerOf(std::size_t group);
+    void test(std::size_t i, std::size_t j);
+    void sweep(const std::vector<std::size_t>& group);
+    void sweep(const std::vector<std::size_t>& first, const std::vector<std::size_t>& second);
 
     std::vector<Ref<Collider>> colliders_;
     std::vector<Body> bodies_;
+    std::vector<Body> sorted_;
+    std::vector<std::size_t> order_;
+    std::array<LayerGroup, 33> layers_;
+    std::vector<std::pair<std::size_t, std::size_t>> found_;
     std::unordered_set<std::uint64_t> overlapping_;
     std::unordered_set<std::uint64_t> next_;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begun_;

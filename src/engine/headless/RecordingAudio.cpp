@@ -5,9 +5,15 @@
 namespace engine {
 
 AudioDevice::Voice RecordingAudio::play(const SoundClip& clip, float volume, bool loop) {
-    played_.push_back({clock_->frame(), clip.name, volume, loop});
+    if (recording_) {
+        played_.push_back({clock_->frame(), clip.name, volume, loop});
+    }
+    // Voices that have ended are forgotten, so that a long run keeps only those sounding.
+    const double now = clock_->unscaledTime();
+    std::erase_if(voices_,
+                  [now](const auto& v) { return !v.second.loop && now >= v.second.endsAt; });
     const Voice v = next_++;
-    voices_[v] = {clock_->unscaledTime() + static_cast<double>(clip.seconds), volume, loop};
+    voices_[v] = {now + static_cast<double>(clip.seconds), volume, loop};
     return v;
 }
 

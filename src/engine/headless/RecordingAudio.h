@@ -30,6 +30,8 @@ class RecordingAudio : public AudioDevice {
     void setPaused(bool paused) override { paused_ = paused; }
 
     const std::vector<Played>& played() const { return played_; }
+    // Long runs that never read the history keep none (on by default).
+    void setRecording(bool on) { recording_ = on; }
     float volumeOf(Voice voice) const;
     bool paused() const { return paused_; }
 
@@ -44,6 +46,7 @@ class RecordingAudio : public AudioDevice {
     std::map<Voice, Sounding> voices_;
     Voice next_ = 1;
     bool paused_ = false;
+    bool recording_ = true;
 };
 
 } // namespace engine

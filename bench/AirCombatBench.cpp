@@ -1,0 +1,167 @@
+#include "ResidentMemory.h"
+#include "app/Autoplay.h"
+#include "engine/EngineBehaviours.h"
+#include "engine/GameObject.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/headless/HeadlessEngine.h"
+#include "game/GameBehaviours.h"
+#include "game/LaunchOptions.h"
+#include "player/PlayerController.h"
+#include "player/PlayerState.h"
+#include "session/GameManager.h"
+#include "weapons/BulletController.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int EnemyBullets = 1500;
+constexpr int AirEnemies = 60;
+constexpr int EnemyTypes = 14;
+
+struct GameContent {
+    engine::Registry registry;
+    engine::Content content;
+
+    GameContent() {
+        engine::registerEngineBehaviours(registry);
+        game::registerGameBehaviours(registry);
+        const auto faults = engine::loadContent(SKYROTOR_SOURCE_DIR "/content", registry, content);
+        if (!faults.empty()) {
+            throw std::runtime_error(faults.front());
+        }
+    }
+    const engine::Template& find(const std::string& name) const {
+        const engine::Template* t = content.findTemplate(name);
+        if (t == nullptr) {
+            throw std::runtime_error("no template " + name);
+        }
+        return *t;
+    }
+};
+
+// Keeps the sky full: whatever was shot down or left the screen is replaced before the next
+// measured frame, so every frame sees the same crowd.
+class Crowd {
+  public:
+    Crowd(const GameContent& content, engine::Engine& engine) : engine_(&engine) {
+        bullet_ = &content.find("EnemyBullet");
+        for (int i = 1; i <= EnemyTypes; ++i) {
+            enemyTypes_.push_back(&content.find("Enemy" + std::to_string(i)));
+        }
+        bullets_.resize(EnemyBullets);
+        enemies_.resize(AirEnemies);
+    }
+
+    void refill() {
+        engine::Scene& scene = *engine_->scene();
+        engine::GameObject* sky = game::GameManager::Instance()->SkyArea();
+        auto& random = engine_->random();
+        for (auto& bullet : bullets_) {
+            if (bullet.get() == nullptr) {
+                engine::GameObject& b = scene.instantiate(*bullet_, sky);
+                b.setLocalPosition({random.range(-3.9f, 3.9f), random.range(-7.0f, 7.0f), 0});
+                b.getComponent<game::BulletController>()->SetDegree(random.range(0.0f, 360.0f));
+                bullet = &b;
+            }
+        }
+        for (std::size_t i = 0; i < enemies_.size(); ++i) {
+            if (enemies_[i].get() == nullptr) {
+                engine::GameObject& e =
+                    scene.instantiate(*enemyTypes_[i % enemyTypes_.size()], sky);
+                e.setLocalPosition({random.range(-3.5f, 3.5f), random.range(0.0f, 6.0f), 0});
+                enemies_[i] = &e;
+            }
+        }
+    }
+
+  private:
+    engine::Engine* engine_;
+    const engine::Template* bullet_;
+    std::vector<const engine::Template*> enemyTypes_;
+    std::vector<engine::Ref<engine::GameObject>> bullets_;
+    std::vector<engine::Ref<engine::GameObject>> enemies_;
+};
+
+// One frame of the game scene with 1,500 enemy bullets, 60 air enemies and the helicopter
+// at full power firing, with all their contacts.
+void BM_AirCombatFrame(benchmark::State& state) {
+    const GameContent content;
+    game::LaunchOptions options;
+    options.invincible = true;
+    game::LaunchOptions::set(options);
+    engine::HeadlessEngine headless(content.content, content.registry);
+    headless->loadSceneNow("GameScene");
+    headless.runFor(10);
+    game::PlayerController& player = *game::GameManager::Instance()->GetPlayerController();
+    if (player.CurrentState() != game::PlayerState::PlayerStateMove()) {
+        throw std::runtime_error("the helicopter has not taken off");
+    }
+    player.SetPowerUpLevel(game::PlayerController::MaxPowerUpLevel);
+    headless.setPointer(true, {640, 800});
+    Crowd crowd(content, headless.engine());
+    for (int i = 0; i < 60; ++i) {
+        crowd.refill();
+        headless.frames(1);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        crowd.refill();
+        state.ResumeTiming();
+        headless.frames(1);
+    }
+    state.counters["objects"] =
+        static_cast<double>(game::GameManager::Instance()->SkyArea()->childCount());
+    game::LaunchOptions::set({});
+}
+BENCHMARK(BM_AirCombatFrame)->Unit(benchmark::kMicrosecond);
+
+// Ten minutes of the test stage flown by autoplay on the fixed clock; resident memory after
+// the first minute and at the end.
+void BM_TestStageTenMinutes(benchmark::State& state) {
+    const GameContent content;
+    game::LaunchOptions options;
+    options.stage = "airtest";
+    options.invincible = true;
+    options.autoplay = true;
+    constexpr int OneMinute = 3600;
+    constexpr int TenMinutes = 10 * OneMinute;
+    for (auto _ : state) {
+        game::LaunchOptions::set(options);
+        engine::HeadlessEngine headless(content.content, content.registry);
+        headless.audio().setRecording(false);
+        app::Autoplay autoplay(headless.engine());
+        headless->input().setSource([&autoplay] { return autoplay.next(); });
+        std::size_t before = 0;
+        int restarts = -1;
+        int testStage = 0;
+        for (int frame = 0; frame < TenMinutes; ++frame) {
+            // Past the test stage the game goes on to stages with no waves: start it again.
+            const game::GameManager* session = game::GameManager::Instance();
+            if (session == nullptr || session->Stage() != testStage) {
+                headless->loadSceneNow("GameScene");
+                headless.frames(1);
+                testStage = game::GameManager::Instance()->Stage();
+                ++restarts;
+            } else {
+                headless.frames(1);
+            }
+            if (frame == OneMinute) {
+                before = residentKilobytes();
+            }
+        }
+        const std::size_t after = residentKilobytes();
+        state.counters["restarts"] = restarts;
+        state.counters["rss_before_kb"] = static_cast<double>(before);
+        state.counters["rss_after_kb"] = static_cast<double>(after);
+        state.counters["frames"] = static_cast<double>(headless->clock().frame());
+    }
+    game::LaunchOptions::set({});
+}
+BENCHMARK(BM_TestStageTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
