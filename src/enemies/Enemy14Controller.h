@@ -1,31 +1,13 @@
 #pragma once
 
-#include "enemies/EnemyController.h"
-#include "enemies/EnemyStateBurstShootPlayer.h"
-#include "enemies/EnemyStateHorizontalTurningPlayer.h"
-#include "enemies/EnemyStateSearchPlayer.h"
-
-#include <memory>
+#include "enemies/HeavyBomberController.h"
 
 namespace game {
 
-// A heavy bomber sliding down toward the player's column, its body never turning, firing bursts of
-// three fans of three while within reach.
-class Enemy14Controller : public EnemyController {
+// A heavy bomber whose body never turns, firing fans of three.
+class Enemy14Controller : public HeavyBomberController {
   public:
-    static constexpr float MaximumSpeed = 1;
-
     Enemy14Controller();
-
-    void onStart() override;
-    void onUpdate() override;
-
-  private:
-    std::unique_ptr<EnemyStateHorizontalTurningPlayer> _enemyStateHorizontalTurningPlayer;
-    std::unique_ptr<EnemyStateSearchPlayer> _enemyStateSearchPlayer;
-    std::unique_ptr<EnemyStateBurstShootPlayer> _enemyStateBurstShootPlayer;
-    EnemyState* _moveEnemyState = nullptr;
-    EnemyState* _shotEnemyState = nullptr;
 };
 
 } // namespace game

@@ -1,31 +1,13 @@
 #pragma once
 
-#include "enemies/EnemyController.h"
-#include "enemies/EnemyStateBurstShootPlayer.h"
-#include "enemies/EnemyStateHorizontalTurningPlayer.h"
-#include "enemies/EnemyStateSearchPlayer.h"
-
-#include <memory>
+#include "enemies/HeavyBomberController.h"
 
 namespace game {
 
-// A heavy bomber sliding down toward the player's column, facing the player, firing bursts of three
-// while within reach.
-class Enemy9Controller : public EnemyController {
+// A heavy bomber that turns to face the player.
+class Enemy9Controller : public HeavyBomberController {
   public:
-    static constexpr float MaximumSpeed = 1;
-
     Enemy9Controller();
-
-    void onStart() override;
-    void onUpdate() override;
-
-  private:
-    std::unique_ptr<EnemyStateHorizontalTurningPlayer> _enemyStateHorizontalTurningPlayer;
-    std::unique_ptr<EnemyStateSearchPlayer> _enemyStateSearchPlayer;
-    std::unique_ptr<EnemyStateBurstShootPlayer> _enemyStateBurstShootPlayer;
-    EnemyState* _moveEnemyState = nullptr;
-    EnemyState* _shotEnemyState = nullptr;
 };
 
 } // namespace game

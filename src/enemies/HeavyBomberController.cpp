@@ -1,0 +1,31 @@
+#include "enemies/HeavyBomberController.h"
+
+#include "enemies/EnemyStateFactory.h"
+
+#include <utility>
+
+namespace game {
+
+HeavyBomberController::HeavyBomberController(std::string typeName, std::vector<float> volleyOffsets,
+                                             BodyFacing facing)
+    : EnemyController(std::move(typeName)),
+      _enemyStateHorizontalTurningPlayer(EnemyStateFactory::CreateHorizontalTurningPlayer()),
+      _enemyStateSearchPlayer(EnemyStateFactory::CreateSearchPlayer(10)),
+      _enemyStateBurstShootPlayer(
+          EnemyStateFactory::CreateBurstShootPlayer(3, 0.25f, 3, std::move(volleyOffsets))),
+      _facing(facing) {}
+
+void HeavyBomberController::onStart() {
+    SetMoveSpeed(MaximumSpeed);
+    _moveEnemyState = _enemyStateHorizontalTurningPlayer.get();
+    _shotEnemyState = _enemyStateSearchPlayer.get();
+    Link({_enemyStateHorizontalTurningPlayer.get(), _enemyStateHorizontalTurningPlayer.get()});
+    Link({_enemyStateSearchPlayer.get(), _enemyStateBurstShootPlayer.get(),
+          _enemyStateSearchPlayer.get()});
+}
+
+void HeavyBomberController::onUpdate() {
+    Step({&_moveEnemyState, &_shotEnemyState}, _facing);
+}
+
+} // namespace game
