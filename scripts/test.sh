@@ -11,6 +11,6 @@ if [ "${SANITIZE:-0}" = "1" ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 else
     dir=build
-    scripts/build.sh "$dir" -DSKYROTOR_WERROR=ON
+    scripts/build.sh "$dir" -DSKYROTOR_WERROR=ON -DSKYROTOR_BENCH=ON
 fi
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600

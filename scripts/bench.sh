@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all; arguments go to each benchmark binary
+# (e.g. --benchmark_filter=Frame).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+BUILD_TYPE=Release scripts/build.sh build-bench -DSKYROTOR_BENCH=ON
+for bench in engine_bench game_bench air_bench startup_bench; do
+    echo "== $bench"
+    "build-bench/bench/$bench" "$@"
+done
