@@ -23,10 +23,8 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
     if (options.scene) {
         return *options.scene;
     }
-    for (const char* name : {"TitleScene", "DemoScene"}) {
-        if (content.findScene(name) != nullptr) {
-            return std::string(name);
-        }
+    if (content.findScene("TitleScene") != nullptr) {
+        return std::string("TitleScene");
     }
     error = options.contentDir + ": no TitleScene to start in";
     return std::nullopt;

@@ -10,8 +10,8 @@
 
 namespace app {
 
-// The scene to start in: --scene, else "TitleScene", else the demo while the game has no
-// title screen yet; nullopt with error set when there is none.
+// The scene to start in: --scene, else "TitleScene"; nullopt with error set when the content
+// has no such scene (or --stage names no stage).
 std::optional<std::string> firstScene(const CommandLine& options, const engine::Content& content,
                                       std::string& error);
 

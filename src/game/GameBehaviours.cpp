@@ -1,6 +1,5 @@
 #include "game/GameBehaviours.h"
 
-#include "demo/RegisterDemo.h"
 #include "enemies/RegisterEnemies.h"
 #include "engine/Registry.h"
 #include "pickups/RegisterPickups.h"
@@ -23,7 +22,6 @@ void registerGameBehaviours(engine::Registry& registry) {
     registerEnemies(registry);
     registerPickups(registry);
     registerWaves(registry);
-    demo::registerDemo(registry);
 }
 
 } // namespace game

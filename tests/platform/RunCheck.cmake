@@ -2,7 +2,7 @@
 # -DWORK=... -P RunCheck.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-set(demo --headless --scene DemoScene --frames 240 --seed 7)
+set(quick --headless --scene GameScene --frames 60 --seed 7)
 
 function(count_lines text out)
     string(REGEX MATCHALL "\n" newlines "${text}")
@@ -19,18 +19,12 @@ function(expect_one_line_error args status needle)
     endif()
 endfunction()
 
-if(CHECK STREQUAL "determinism" OR CHECK STREQUAL "game_determinism")
-    if(CHECK STREQUAL "determinism")
-        set(run_args ${demo})
-        # The runs must have done something worth comparing: the scene, ticks, contacts, the click.
-        set(wanted "\"name\":\"DemoScene\"" "\"event\":\"demo_tick\""
-                   "\"event\":\"demo_contact\"" "\"event\":\"demo_reset\"")
-    else()
-        set(run_args --headless --scene GameScene --frames 1200 --seed 11)
-        # Take-off, flight under the dragged finger, firing.
-        set(wanted "\"name\":\"GameScene\"" "\"state\":\"TakeOff\"" "\"state\":\"Move\""
-                   "\"event\":\"shot\"")
-    endif()
+if(CHECK STREQUAL "determinism")
+    set(run_args --headless --scene GameScene --frames 1200 --seed 11)
+    # The runs must have done something worth comparing: take-off, flight under the dragged
+    # finger, firing.
+    set(wanted "\"name\":\"GameScene\"" "\"state\":\"TakeOff\"" "\"state\":\"Move\""
+               "\"event\":\"shot\"")
     foreach(run 1 2)
         execute_process(COMMAND "${SKYROTOR}" ${run_args} --input "${INPUT}" --events
                         RESULT_VARIABLE rc OUTPUT_VARIABLE events_${run} ERROR_VARIABLE err)
@@ -53,20 +47,20 @@ elseif(CHECK STREQUAL "bad_flag")
     expect_one_line_error("--fly" 2 "unknown option")
     expect_one_line_error("--headless;--frames;ten" 2 "--frames")
     expect_one_line_error("--invincible" 2 "needs --headless")
-    expect_one_line_error("${demo};--scene;NoSuchScene" 2 "NoSuchScene")
+    expect_one_line_error("${quick};--scene;NoSuchScene" 2 "NoSuchScene")
 elseif(CHECK STREQUAL "bad_script")
     file(WRITE "${WORK}/script.txt" "# fine\n10 down 1 2\n11 hop\n")
-    expect_one_line_error("${demo};--input;${WORK}/script.txt" 2 "script.txt:3: unknown command")
-    expect_one_line_error("${demo};--input;${WORK}/missing.txt" 2 "missing.txt")
+    expect_one_line_error("${quick};--input;${WORK}/script.txt" 2 "script.txt:3: unknown command")
+    expect_one_line_error("${quick};--input;${WORK}/missing.txt" 2 "missing.txt")
 elseif(CHECK STREQUAL "corrupt_store")
     file(WRITE "${WORK}/store.json" "{\"HighScore\": 12")
-    expect_one_line_error("${demo};--data-dir;${WORK}" 0 "store.json")
+    expect_one_line_error("${quick};--data-dir;${WORK}" 0 "store.json")
     file(READ "${WORK}/store.json.bad" kept)
     if(NOT kept STREQUAL "{\"HighScore\": 12")
         message(FATAL_ERROR "the damaged file was not kept as store.json.bad")
     endif()
 elseif(CHECK STREQUAL "screenshot")
-    execute_process(COMMAND "${SKYROTOR}" ${demo} --screen 256x456
+    execute_process(COMMAND "${SKYROTOR}" ${quick} --screen 256x456
                             --screenshot "30:${WORK}/a.png" --screenshot "30:${WORK}/b.png"
                     RESULT_VARIABLE rc ERROR_VARIABLE err)
     if(NOT rc EQUAL 0)
