@@ -30,4 +30,14 @@ void EventLog::emit(std::string_view event, nlohmann::json fields) {
     }
 }
 
+std::vector<nlohmann::json> EventLog::recorded(std::string_view event) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& line : recorded_) {
+        if (line["event"] == event) {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
 } // namespace engine

@@ -23,6 +23,8 @@ class EventLog {
 
     void emit(std::string_view event, nlohmann::json fields = nlohmann::json::object());
     const std::vector<nlohmann::json>& recorded() const { return recorded_; }
+    // The recorded events of one name, oldest first.
+    std::vector<nlohmann::json> recorded(std::string_view event) const;
     void clearRecorded() { recorded_.clear(); }
 
   private:

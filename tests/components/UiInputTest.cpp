@@ -30,13 +30,7 @@ struct UiInputTest : ComponentFixture {
     }
 
     std::vector<nlohmann::json> events(const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& e : headless.engine().events().recorded()) {
-            if (e["event"] == name) {
-                found.push_back(e);
-            }
-        }
-        return found;
+        return headless.engine().events().recorded(name);
     }
 };
 

@@ -61,9 +61,7 @@ class AutoplayTest : public ::testing::Test {
 
     engine::Engine& engine() { return headless_->engine(); }
     std::size_t count(const std::string& name) const {
-        const auto& events = headless_->engine().events().recorded();
-        return static_cast<std::size_t>(std::count_if(
-            events.begin(), events.end(), [&](const auto& e) { return e["event"] == name; }));
+        return headless_->engine().events().recorded(name).size();
     }
     bool moving() {
         const auto* player = game::GameManager::Instance()->GetPlayerController();

@@ -71,13 +71,7 @@ class ScreenTest : public ::testing::Test {
     }
 
     std::vector<nlohmann::json> eventsNamed(const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& e : engine().events().recorded()) {
-            if (e.value("event", "") == name) {
-                found.push_back(e);
-            }
-        }
-        return found;
+        return engine().events().recorded(name);
     }
 
     // "request Top", "request Bottom" or "destroy" for each banner event, in order.

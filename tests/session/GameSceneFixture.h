@@ -89,13 +89,7 @@ class GameSceneTest : public ::testing::Test {
     }
 
     std::vector<nlohmann::json> eventsNamed(const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& e : engine().events().recorded()) {
-            if (e.value("event", "") == name) {
-                found.push_back(e);
-            }
-        }
-        return found;
+        return engine().events().recorded(name);
     }
 
     // Puts the camera just below the stage end, so that a test need not fly the whole area.

@@ -86,13 +86,7 @@ class AirFixture : public ::testing::Test {
     }
     // The recorded events of a name, oldest first.
     std::vector<nlohmann::json> events(const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& e : engine().events().recorded()) {
-            if (e["event"] == name) {
-                found.push_back(e);
-            }
-        }
-        return found;
+        return engine().events().recorded(name);
     }
     std::size_t count(const std::string& name) { return events(name).size(); }
 
