@@ -43,6 +43,13 @@ if(CHECK STREQUAL "determinism")
             message(FATAL_ERROR "no ${event} in the events:\n${events_1}")
         endif()
     endforeach()
+elseif(CHECK STREQUAL "shipped_content")
+    # Every template, scene and stage the game ships finds its sprites, animations and sounds.
+    execute_process(COMMAND "${SKYROTOR}" --check-content RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "content OK\n")
+        message(FATAL_ERROR "--check-content: exit ${rc}\n${out}${err}")
+    endif()
 elseif(CHECK STREQUAL "bad_flag")
     expect_one_line_error("--fly" 2 "unknown option")
     expect_one_line_error("--headless;--frames;ten" 2 "--frames")

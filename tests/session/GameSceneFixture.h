@@ -28,14 +28,6 @@ struct LoadedContent {
             registerGameBehaviours(l->registry);
             l->faults =
                 engine::loadContent(SKYROTOR_SOURCE_DIR "/content", l->registry, l->content);
-            // The scenes the game scene leads to, empty where the content has none yet.
-            for (const char* name : {"TitleScene", "EndingScene"}) {
-                if (l->content.findScene(name) == nullptr) {
-                    auto scene = std::make_unique<engine::Template>();
-                    scene->name = name;
-                    l->content.scenes[name] = std::move(scene);
-                }
-            }
             return l;
         }();
         return *loaded;
