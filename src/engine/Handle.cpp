@@ -2,20 +2,10 @@
 
 namespace engine {
 
-std::vector<std::uint32_t>& HandleTable::generations() {
-    static std::vector<std::uint32_t> table;
-    return table;
-}
-
-std::vector<std::uint32_t>& HandleTable::freeSlots() {
-    static std::vector<std::uint32_t> slots;
-    return slots;
-}
-
 // Odd generations are live, even ones are free, so a released id never matches again.
 HandleTable::Id HandleTable::acquire() {
-    auto& g = generations();
-    auto& f = freeSlots();
+    auto& g = generations_;
+    auto& f = freeSlots_;
     if (!f.empty()) {
         const std::uint32_t slot = f.back();
         f.pop_back();
@@ -26,10 +16,9 @@ HandleTable::Id HandleTable::acquire() {
 }
 
 void HandleTable::release(Id id) {
-    auto& g = generations();
     if (alive(id)) {
-        ++g[id.slot];
-        freeSlots().push_back(id.slot);
+        ++generations_[id.slot];
+        freeSlots_.push_back(id.slot);
     }
 }
 

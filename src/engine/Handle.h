@@ -17,13 +17,14 @@ class HandleTable {
     static Id acquire();
     static void release(Id id);
     static bool alive(Id id) {
-        auto& g = generations();
-        return id.slot < g.size() && g[id.slot] == id.generation && (id.generation & 1u) == 1u;
+        return id.slot < generations_.size() && generations_[id.slot] == id.generation &&
+               (id.generation & 1u) == 1u;
     }
 
   private:
-    static std::vector<std::uint32_t>& generations();
-    static std::vector<std::uint32_t>& freeSlots();
+    // Constant-initialised, so they exist before and outlast every object that holds a slot.
+    static inline std::vector<std::uint32_t> generations_;
+    static inline std::vector<std::uint32_t> freeSlots_;
 };
 
 // A non-owning reference to an object or behaviour that reads as absent once its target is gone.

@@ -183,8 +183,10 @@ std::vector<GameObject*> Scene::findWithTag(std::string_view tag) {
 // Behaviours created during this phase start in it too; ones on inactive objects wait.
 void Scene::runStarts() {
     for (int pass = 0; pass < 16 && !unstarted_.empty(); ++pass) {
-        std::vector<Ref<Behaviour>> batch = std::move(unstarted_);
-        unstarted_.clear();
+        // Swapping keeps both lists' memory from frame to frame.
+        std::vector<Ref<Behaviour>>& batch = startBatch_;
+        batch.clear();
+        std::swap(batch, unstarted_);
         bool progressed = false;
         for (auto& ref : batch) {
             Behaviour* b = ref.get();
@@ -247,8 +249,9 @@ bool Scene::hasRemovedAncestor(const GameObject& object) {
 // queues are drained until they stay empty.
 void Scene::runRemovals() {
     while (!doomedObjects_.empty() || !doomedBehaviours_.empty()) {
-        std::vector<Ref<Behaviour>> behaviours = std::move(doomedBehaviours_);
-        doomedBehaviours_.clear();
+        std::vector<Ref<Behaviour>>& behaviours = removingBehaviours_;
+        behaviours.clear();
+        std::swap(behaviours, doomedBehaviours_);
         for (auto& ref : behaviours) {
             if (Behaviour* b = ref.get()) {
                 GameObject& owner = b->gameObject();
@@ -256,8 +259,9 @@ void Scene::runRemovals() {
                 std::erase_if(owner.behaviours_, [b](const auto& p) { return p.get() == b; });
             }
         }
-        std::vector<Ref<GameObject>> objects = std::move(doomedObjects_);
-        doomedObjects_.clear();
+        std::vector<Ref<GameObject>>& objects = removingObjects_;
+        objects.clear();
+        std::swap(objects, doomedObjects_);
         for (auto& ref : objects) {
             if (GameObject* o = ref.get()) {
                 remove(*o);
@@ -270,7 +274,8 @@ void Scene::runRemovals() {
                 o->removing_ = true;
             }
         }
-        std::vector<GameObject*> parents;
+        std::vector<GameObject*>& parents = removingParents_;
+        parents.clear();
         for (auto& ref : objects) {
             GameObject* o = ref.get();
             if (o == nullptr || hasRemovedAncestor(*o)) {

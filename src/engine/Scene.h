@@ -80,6 +80,11 @@ class Scene {
     std::vector<Ref<Behaviour>> unstarted_;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Behaviour>> doomedBehaviours_;
+    // Scratch lists of the phases, kept so that their memory is reused.
+    std::vector<Ref<Behaviour>> startBatch_;
+    std::vector<Ref<GameObject>> removingObjects_;
+    std::vector<Ref<Behaviour>> removingBehaviours_;
+    std::vector<GameObject*> removingParents_;
     // Behaviours built by an instantiate in progress wait here for their fields before onCreated.
     std::vector<Behaviour*> creating_;
     std::vector<std::size_t> creatingFrom_;
