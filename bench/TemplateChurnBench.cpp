@@ -70,7 +70,10 @@ BENCHMARK(BM_InstantiateAndDestroyFiveHundred)->Unit(benchmark::kMillisecond);
 void BM_ChurnMemoryOverTenThousandFrames(benchmark::State& state) {
     for (auto _ : state) {
         Churn churn;
-        churn.frame();
+        // The allocator settles in the first frames; growth after that would be a leak.
+        for (int i = 0; i < 100; ++i) {
+            churn.frame();
+        }
         const auto before = residentKilobytes();
         for (int i = 0; i < 10000; ++i) {
             churn.frame();
