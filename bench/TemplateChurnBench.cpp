@@ -18,7 +18,7 @@ engine::Template smallTemplate(const engine::Registry& registry) {
     t.root.name = "Small";
     t.root.components.push_back({registry.find("Sprite"), {}});
     t.root.components.push_back({registry.find("CircleCollider"), {}});
-    engine::ObjectSpec child;
+    engine::ObjectDescription child;
     child.name = "Shadow";
     child.position = {0.2f, -0.2f, 0};
     child.components.push_back({registry.find("Sprite"), {}});

@@ -48,34 +48,35 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     return object;
 }
 
-GameObject& Scene::build(const ObjectSpec& spec, GameObject* parent) {
-    GameObject& object = createObject(spec.name, parent);
-    object.setTag(spec.tag);
-    object.setActive(spec.active);
-    object.setLocalPosition(spec.position);
-    object.setLocalRotation(spec.rotation);
-    object.setLocalScale(spec.scale);
-    object.behaviours_.reserve(spec.components.size());
-    object.children_.reserve(spec.children.size());
-    for (const auto& c : spec.components) {
+GameObject& Scene::build(const ObjectDescription& desc, GameObject* parent) {
+    GameObject& object = createObject(desc.name, parent);
+    object.setTag(desc.tag);
+    object.setActive(desc.active);
+    object.setLocalPosition(desc.position);
+    object.setLocalRotation(desc.rotation);
+    object.setLocalScale(desc.scale);
+    object.behaviours_.reserve(desc.components.size());
+    object.children_.reserve(desc.children.size());
+    for (const auto& c : desc.components) {
         object.attach(c.type->create());
     }
-    for (const auto& child : spec.children) {
+    for (const auto& child : desc.children) {
         build(child, &object);
     }
     return object;
 }
 
-void Scene::applyFields(const ObjectSpec& spec, GameObject& object, GameObject& templateRoot) {
+void Scene::applyFields(const ObjectDescription& desc, GameObject& object,
+                        GameObject& templateRoot) {
     const InstantiateContext ctx{*this, templateRoot};
-    for (std::size_t i = 0; i < spec.components.size(); ++i) {
+    for (std::size_t i = 0; i < desc.components.size(); ++i) {
         Behaviour& b = *object.behaviours()[i];
-        for (const auto& apply : spec.components[i].fields) {
+        for (const auto& apply : desc.components[i].fields) {
             apply(b, ctx);
         }
     }
-    for (std::size_t i = 0; i < spec.children.size(); ++i) {
-        applyFields(spec.children[i], object.child(i), templateRoot);
+    for (std::size_t i = 0; i < desc.children.size(); ++i) {
+        applyFields(desc.children[i], object.child(i), templateRoot);
     }
 }
 
@@ -115,8 +116,8 @@ GameObject& Scene::instantiate(const Template& t, Vec3 position, float rotation,
 void Scene::populate(const Template& sceneTemplate) {
     creatingFrom_.push_back(creating_.size());
     const std::size_t first = root_->childCount();
-    for (const auto& spec : sceneTemplate.root.children) {
-        build(spec, nullptr);
+    for (const auto& desc : sceneTemplate.root.children) {
+        build(desc, nullptr);
     }
     for (std::size_t i = 0; i < sceneTemplate.root.children.size(); ++i) {
         applyFields(sceneTemplate.root.children[i], root_->child(first + i), *root_);

@@ -14,7 +14,7 @@ namespace engine {
 class Canvas;
 class Engine;
 struct Template;
-struct ObjectSpec;
+struct ObjectDescription;
 
 // One loaded scene: its object tree, its behaviours, sequences and contacts, and the phases of
 // a frame that the engine runs on it in order.
@@ -62,9 +62,9 @@ class Scene {
 
   private:
     friend class GameObject;
-    GameObject& build(const ObjectSpec& spec, GameObject* parent);
+    GameObject& build(const ObjectDescription& desc, GameObject* parent);
     void finishCreating();
-    void applyFields(const ObjectSpec& spec, GameObject& object, GameObject& templateRoot);
+    void applyFields(const ObjectDescription& desc, GameObject& object, GameObject& templateRoot);
     void attached(Behaviour& behaviour);
     void remove(GameObject& object);
     static bool hasRemovedAncestor(const GameObject& object);

@@ -23,21 +23,21 @@ struct InstantiateContext {
 // Sets one field of a freshly built behaviour to the value decoded from content.
 using FieldApplier = std::function<void(Behaviour&, const InstantiateContext&)>;
 
-struct ComponentSpec {
+struct ComponentDescription {
     const BehaviourClass* type = nullptr;
     std::vector<FieldApplier> fields;
 };
 
 // One object of a stored tree, as content describes it.
-struct ObjectSpec {
+struct ObjectDescription {
     std::string name;
     std::string tag = "Untagged";
     bool active = true;
     Vec3 position;
     float rotation = 0;
     Vec3 scale{1, 1, 1};
-    std::vector<ComponentSpec> components;
-    std::vector<ObjectSpec> children;
+    std::vector<ComponentDescription> components;
+    std::vector<ObjectDescription> children;
 };
 
 // A stored object tree that content defines and the game instantiates; a scene is one too,
@@ -45,7 +45,7 @@ struct ObjectSpec {
 struct Template {
     std::string name;
     std::string file;
-    ObjectSpec root;
+    ObjectDescription root;
 };
 
 } // namespace engine

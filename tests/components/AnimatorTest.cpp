@@ -23,12 +23,12 @@ struct AnimatorTest : ComponentFixture {
     }
 
     GameObject& animated(bool destroyWhenDone = false) {
-        ObjectSpec spec;
-        spec.name = "Animated";
-        spec.components.push_back(component("Sprite"));
-        spec.components.push_back(
+        ObjectDescription desc;
+        desc.name = "Animated";
+        desc.components.push_back(component("Sprite"));
+        desc.components.push_back(
             component("Animator", {{"controller", "Rotor"}, {"destroyWhenDone", destroyWhenDone}}));
-        return build(spec);
+        return build(desc);
     }
     static const SpriteFrame* shown(GameObject& o) { return o.getComponent<Sprite>()->sprite; }
 };

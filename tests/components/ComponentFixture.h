@@ -39,28 +39,28 @@ struct ComponentFixture : ::testing::Test {
     }
 
     // A component as content describes it: fields by name, decoded through the registry.
-    engine::ComponentSpec component(const std::string& type,
-                                    const nlohmann::json& fields = nlohmann::json::object()) {
-        engine::ComponentSpec spec;
-        spec.type = registry.find(type);
-        EXPECT_NE(spec.type, nullptr) << type;
+    engine::ComponentDescription
+    component(const std::string& type, const nlohmann::json& fields = nlohmann::json::object()) {
+        engine::ComponentDescription desc;
+        desc.type = registry.find(type);
+        EXPECT_NE(desc.type, nullptr) << type;
         std::vector<std::string> errors;
         std::vector<engine::PathCheck> checks;
         engine::LoadContext ctx{content, registry, errors, checks, type};
         for (const auto& [name, value] : fields.items()) {
-            auto applier = spec.type->fields.at(name).decode(value, ctx);
+            auto applier = desc.type->fields.at(name).decode(value, ctx);
             EXPECT_TRUE(applier) << name;
-            spec.fields.push_back(applier);
+            desc.fields.push_back(applier);
         }
         EXPECT_TRUE(errors.empty()) << errors.front();
-        return spec;
+        return desc;
     }
 
-    engine::GameObject& build(const engine::ObjectSpec& spec,
+    engine::GameObject& build(const engine::ObjectDescription& desc,
                               engine::GameObject* parent = nullptr) {
         engine::Template t;
-        t.name = spec.name;
-        t.root = spec;
+        t.name = desc.name;
+        t.root = desc;
         return scene.instantiate(t, parent);
     }
 

@@ -7,20 +7,20 @@ using namespace engine;
 
 // Values that content gives go through the same limits as the setters.
 TEST_F(ComponentFixture, ContentFieldsReachTheComponents) {
-    ObjectSpec spec;
-    spec.name = "Settings";
-    spec.components.push_back(
+    ObjectDescription desc;
+    desc.name = "Settings";
+    desc.components.push_back(
         component("Slider", {{"minValue", 1}, {"maxValue", 10}, {"value", 42}}));
-    spec.components.push_back(component("AudioChannel", {{"volume", 0.25}, {"loop", true}}));
-    spec.components.push_back(
+    desc.components.push_back(component("AudioChannel", {{"volume", 0.25}, {"loop", true}}));
+    desc.components.push_back(
         component("Text", {{"text", "OK"}, {"align", "Right"}, {"scale", 2}}));
-    GameObject& o = build(spec);
+    GameObject& o = build(desc);
     EXPECT_FLOAT_EQ(o.getComponent<Slider>()->value(), 10);
     EXPECT_FLOAT_EQ(o.getComponent<AudioChannel>()->volume(), 0.25f);
     EXPECT_TRUE(o.getComponent<AudioChannel>()->loop);
     EXPECT_EQ(o.getComponent<Text>()->align, Text::Align::Right);
     EXPECT_EQ(o.getComponent<Text>()->scale, 2);
 
-    spec.components = {component("AudioChannel", {{"volume", 3}})};
-    EXPECT_FLOAT_EQ(build(spec).getComponent<AudioChannel>()->volume(), 1);
+    desc.components = {component("AudioChannel", {{"volume", 3}})};
+    EXPECT_FLOAT_EQ(build(desc).getComponent<AudioChannel>()->volume(), 1);
 }

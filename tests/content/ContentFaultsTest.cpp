@@ -113,7 +113,7 @@ const std::vector<FaultCase>& faultCases() {
          "scenes/Game.json: Hud: TestEnemy: field '_target': no object at path 'Hud/Player'"},
         {"SceneNotAList",
          {{"scenes/Game.json", R"({"objects": {"name": "Player"}})"}},
-         R"(scenes/Game.json: Game: expected "objects": [object specs])"},
+         R"(scenes/Game.json: Game: expected "objects": [object descriptions])"},
         {"SpriteOutsideImage",
          {{"sprites/more.json",
            R"({"image": "ships.png", "frames": {"wide": {"rect": [24, 0, 16, 16]}}})"}},

@@ -64,13 +64,13 @@ TEST_F(FrameContract, InstantiateSetsFieldsBeforeCreated) {
     Template t;
     t.name = "T";
     t.root.name = "Root";
-    ComponentSpec spec;
-    spec.type = registry.find("Probe");
-    spec.fields.push_back([](Behaviour& b, const InstantiateContext&) {
+    ComponentDescription desc;
+    desc.type = registry.find("Probe");
+    desc.fields.push_back([](Behaviour& b, const InstantiateContext&) {
         static_cast<Probe&>(b).label = "fromContent";
     });
-    t.root.components.push_back(spec);
-    ObjectSpec child;
+    t.root.components.push_back(desc);
+    ObjectDescription child;
     child.name = "Child";
     t.root.children.push_back(child);
     GameObject& o = scene.instantiate(t, Vec3{1, 2, 0}, 90);

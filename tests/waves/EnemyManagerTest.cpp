@@ -33,7 +33,7 @@ class EnemyManagerTest : public air::AirFixture {
     // the small types fall to one shot.
     EnemyManager& waveAt(float y, const nlohmann::json& fields) {
         auto t = std::make_unique<engine::Template>(prefab("AirWave"));
-        engine::ComponentSpec& spawner = t->root.components.front();
+        engine::ComponentDescription& spawner = t->root.components.front();
         std::vector<std::string> errors;
         std::vector<engine::PathCheck> checks;
         engine::LoadContext ctx{air::AirContent::get().content, air::AirContent::get().registry,

@@ -8,16 +8,16 @@ namespace engine {
 namespace {
 
 std::optional<AnimationState> readState(ContentSession& session, const std::string& name,
-                                        const nlohmann::json& spec, LoadContext& ctx) {
-    if (!expectObject(spec, ctx, "a state") || !checkKeys(spec, {"frames", "fps", "loop"}, ctx)) {
+                                        const nlohmann::json& desc, LoadContext& ctx) {
+    if (!expectObject(desc, ctx, "a state") || !checkKeys(desc, {"frames", "fps", "loop"}, ctx)) {
         return std::nullopt;
     }
     AnimationState state;
     state.name = name;
-    auto fps = readNumber(spec, "fps", ctx, 12.0f);
-    auto loop = readBool(spec, "loop", ctx, true);
-    const auto frames = spec.find("frames");
-    if (frames == spec.end() || !frames->is_array() || frames->empty()) {
+    auto fps = readNumber(desc, "fps", ctx, 12.0f);
+    auto loop = readBool(desc, "loop", ctx, true);
+    const auto frames = desc.find("frames");
+    if (frames == desc.end() || !frames->is_array() || frames->empty()) {
         ctx.error("expected \"frames\": a list of sprite names");
         return std::nullopt;
     }

@@ -9,13 +9,13 @@ namespace engine {
 
 namespace {
 
-std::optional<Glyph> readGlyph(const SpriteSheet& sheet, const nlohmann::json& spec,
+std::optional<Glyph> readGlyph(const SpriteSheet& sheet, const nlohmann::json& desc,
                                LoadContext& ctx) {
-    if (!expectObject(spec, ctx, "a glyph") || !checkKeys(spec, {"rect", "advance"}, ctx)) {
+    if (!expectObject(desc, ctx, "a glyph") || !checkKeys(desc, {"rect", "advance"}, ctx)) {
         return std::nullopt;
     }
-    auto rect = readRect(spec, "rect", ctx);
-    auto advance = readInt(spec, "advance", ctx, 0, 1 << 16);
+    auto rect = readRect(desc, "rect", ctx);
+    auto advance = readInt(desc, "advance", ctx, 0, 1 << 16);
     if (!rect || !advance || !rectInsideSheet(*rect, sheet, ctx)) {
         return std::nullopt;
     }

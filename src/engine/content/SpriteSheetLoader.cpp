@@ -14,17 +14,17 @@ namespace {
 using SpriteFiles = std::map<std::string, std::string, std::less<>>;
 
 void readFrame(ContentSession& session, const SpriteSheet& sheet, const std::string& name,
-               const nlohmann::json& spec, LoadContext& ctx, SpriteFiles& files,
+               const nlohmann::json& desc, LoadContext& ctx, SpriteFiles& files,
                const std::string& file) {
-    if (!expectObject(spec, ctx, "a frame") || !checkKeys(spec, {"rect", "pivot"}, ctx)) {
+    if (!expectObject(desc, ctx, "a frame") || !checkKeys(desc, {"rect", "pivot"}, ctx)) {
         return;
     }
-    auto rect = readRect(spec, "rect", ctx);
+    auto rect = readRect(desc, "rect", ctx);
     Vec2 pivot{0.5f, 0.5f};
-    if (spec.contains("pivot")) {
+    if (desc.contains("pivot")) {
         const std::string where = ctx.where;
         ctx.where += ": \"pivot\"";
-        auto p = decodeFloats(spec["pivot"], 2, 2, ctx);
+        auto p = decodeFloats(desc["pivot"], 2, 2, ctx);
         ctx.where = where;
         if (!p) {
             return;

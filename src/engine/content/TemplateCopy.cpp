@@ -17,21 +17,21 @@ FieldApplier resolvingFromAncestor(FieldApplier apply, int depth) {
 
 namespace {
 
-void rebase(ObjectSpec& spec, int depth) {
-    for (auto& component : spec.components) {
+void rebase(ObjectDescription& desc, int depth) {
+    for (auto& component : desc.components) {
         for (auto& field : component.fields) {
             field = resolvingFromAncestor(std::move(field), depth);
         }
     }
-    for (auto& child : spec.children) {
+    for (auto& child : desc.children) {
         rebase(child, depth + 1);
     }
 }
 
 } // namespace
 
-ObjectSpec copyOfTemplate(const ObjectSpec& root) {
-    ObjectSpec copy = root;
+ObjectDescription copyOfTemplate(const ObjectDescription& root) {
+    ObjectDescription copy = root;
     rebase(copy, 0);
     return copy;
 }

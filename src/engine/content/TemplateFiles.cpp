@@ -1,10 +1,10 @@
 #include "engine/content/TemplateFiles.h"
 
 #include "engine/content/ContentFiles.h"
+#include "engine/content/DescriptionPaths.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/JsonFile.h"
-#include "engine/content/ObjectSpecReader.h"
-#include "engine/content/SpecPaths.h"
+#include "engine/content/ObjectDescriptionReader.h"
 
 namespace engine {
 
@@ -27,14 +27,14 @@ Template readScene(ContentSession& session, TemplateLibrary& library,
     scene.name = file.stem().string();
     scene.file = session.relative(file);
     scene.root.name.clear();
-    ObjectSpecReader reader(session, library, scene.file);
+    ObjectDescriptionReader reader(session, library, scene.file);
     LoadContext ctx = reader.contextAt(scene.name);
     if (!expectObject(doc, ctx, "a scene") || !checkKeys(doc, {"objects"}, ctx)) {
         return scene;
     }
     const auto objects = doc.find("objects");
     if (objects == doc.end() || !objects->is_array()) {
-        ctx.error("expected \"objects\": [object specs]");
+        ctx.error("expected \"objects\": [object descriptions]");
         return scene;
     }
     for (std::size_t i = 0; i < objects->size(); ++i) {
@@ -54,12 +54,12 @@ void declareTemplateFiles(ContentSession& session, TemplateLibrary& library) {
         const std::string name = session.relative(file);
         auto doc = readJsonFile(session, file);
         library.declare(stem, name, [&session, doc, stem, name](TemplateLibrary& lib) {
-            ObjectSpec root;
+            ObjectDescription root;
             root.name = stem;
             if (!doc) {
                 return root;
             }
-            ObjectSpecReader reader(session, lib, name);
+            ObjectDescriptionReader reader(session, lib, name);
             root = reader.read(*doc, rootPlace(*doc, stem), stem);
             verifyPaths(root, reader.checks(), session.errors);
             return root;

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-// Declares a template for each templates/**/<Name>.json, built from its object spec.
+// Declares a template for each templates/**/<Name>.json, built from its object desc.
 void declareTemplateFiles(ContentSession& session, TemplateLibrary& library);
 // Reads each scenes/<Name>.json, {"objects": [...]}, into Content::scenes.
 void loadScenes(ContentSession& session, TemplateLibrary& library);

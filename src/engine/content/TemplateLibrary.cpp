@@ -28,7 +28,7 @@ void TemplateLibrary::build(Entry& entry) {
     entry.state = State::Built;
 }
 
-const ObjectSpec* TemplateLibrary::rootToCopy(const std::string& name, LoadContext& ctx) {
+const ObjectDescription* TemplateLibrary::rootToCopy(const std::string& name, LoadContext& ctx) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
         ctx.error("no template named '" + name + "'");

@@ -15,14 +15,14 @@ namespace engine {
 // fault.
 class TemplateLibrary {
   public:
-    using Builder = std::function<ObjectSpec(TemplateLibrary&)>;
+    using Builder = std::function<ObjectDescription(TemplateLibrary&)>;
 
     explicit TemplateLibrary(ContentSession& session) : session_(&session) {}
 
     // Adds the named, still empty template to the content; a name already taken is a fault.
     void declare(const std::string& name, const std::string& file, Builder build);
     // The finished root of a template to copy, or nullptr after a fault in ctx.
-    const ObjectSpec* rootToCopy(const std::string& name, LoadContext& ctx);
+    const ObjectDescription* rootToCopy(const std::string& name, LoadContext& ctx);
     void buildAll();
 
   private:

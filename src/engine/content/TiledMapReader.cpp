@@ -1,7 +1,7 @@
 #include "engine/content/TiledMapReader.h"
 
+#include "engine/content/DescriptionPaths.h"
 #include "engine/content/JsonFields.h"
-#include "engine/content/SpecPaths.h"
 #include "engine/content/TiledProperties.h"
 
 #include <cmath>
@@ -32,8 +32,8 @@ Vec3 TiledMapReader::toWorld(float px, float py) const {
             (static_cast<float>(heightPx_) - py) / PixelsPerUnit, 0};
 }
 
-ObjectSpec TiledMapReader::read(const nlohmann::json& map) {
-    ObjectSpec root;
+ObjectDescription TiledMapReader::read(const nlohmann::json& map) {
+    ObjectDescription root;
     root.name = path_.stem().string();
     LoadContext ctx = reader_.contextAt(root.name);
     if (!expectObject(map, ctx, "a map") || !readHeader(map, ctx)) {
@@ -119,50 +119,50 @@ const TiledMapReader::TilesetUse* TiledMapReader::tilesetOf(std::uint32_t gid) c
     return best;
 }
 
-void TiledMapReader::readLayers(const nlohmann::json& layers, ObjectSpec& parent,
+void TiledMapReader::readLayers(const nlohmann::json& layers, ObjectDescription& parent,
                                 const std::string& place) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         readLayer(layers[i], i, parent, place + "/" + layerName(layers[i], i));
     }
 }
 
-void TiledMapReader::readLayer(const nlohmann::json& layer, std::size_t index, ObjectSpec& parent,
-                               const std::string& place) {
+void TiledMapReader::readLayer(const nlohmann::json& layer, std::size_t index,
+                               ObjectDescription& parent, const std::string& place) {
     LoadContext ctx = reader_.contextAt(place);
     if (!expectObject(layer, ctx, "a layer")) {
         return;
     }
-    ObjectSpec spec;
-    spec.name = layerName(layer, index);
-    spec.active = readBool(layer, "visible", ctx, true).value_or(true);
+    ObjectDescription desc;
+    desc.name = layerName(layer, index);
+    desc.active = readBool(layer, "visible", ctx, true).value_or(true);
     const float offsetX = readNumber(layer, "offsetx", ctx, 0.0f).value_or(0);
     const float offsetY = readNumber(layer, "offsety", ctx, 0.0f).value_or(0);
-    spec.position = {offsetX / PixelsPerUnit, -offsetY / PixelsPerUnit, 0};
+    desc.position = {offsetX / PixelsPerUnit, -offsetY / PixelsPerUnit, 0};
     const std::string type = layer.value("type", nlohmann::json()).is_string()
                                  ? layer["type"].get<std::string>()
                                  : std::string();
     if (type == "tilelayer") {
-        readTileLayer(layer, index, spec, place);
+        readTileLayer(layer, index, desc, place);
     } else if (type == "objectgroup") {
-        readObjectLayer(layer, spec, place);
+        readObjectLayer(layer, desc, place);
     } else if (type == "group") {
         const auto inner = layer.find("layers");
         if (inner != layer.end() && inner->is_array()) {
-            readLayers(*inner, spec, place);
+            readLayers(*inner, desc, place);
         }
     } else {
         ctx.error("layers of type " + describe(layer.value("type", nlohmann::json())) +
                   " are not supported");
         return;
     }
-    applyProperties(spec, layer, place);
-    parent.children.push_back(std::move(spec));
+    applyProperties(desc, layer, place);
+    parent.children.push_back(std::move(desc));
 }
 
-void TiledMapReader::readTileLayer(const nlohmann::json& layer, std::size_t index, ObjectSpec& spec,
-                                   const std::string& place) {
+void TiledMapReader::readTileLayer(const nlohmann::json& layer, std::size_t index,
+                                   ObjectDescription& desc, const std::string& place) {
     LoadContext ctx = reader_.contextAt(place);
-    spec.position.x -= static_cast<float>(widthPx_) / (2 * PixelsPerUnit);
+    desc.position.x -= static_cast<float>(widthPx_) / (2 * PixelsPerUnit);
     const BehaviourClass* tileLayer = session_->registry.find("TileLayer");
     auto width = readInt(layer, "width", ctx, 1, 1 << 16);
     auto height = readInt(layer, "height", ctx, 1, 1 << 16);
@@ -216,7 +216,7 @@ void TiledMapReader::readTileLayer(const nlohmann::json& layer, std::size_t inde
         }
         tiles.push_back(tile);
     }
-    ComponentSpec component{tileLayer, {}};
+    ComponentDescription component{tileLayer, {}};
     // Later layers draw over earlier ones unless the layer's properties say otherwise.
     const nlohmann::json values = {
         {"tileset", used != nullptr ? nlohmann::json(used->tileset->name) : nlohmann::json()},
@@ -227,10 +227,10 @@ void TiledMapReader::readTileLayer(const nlohmann::json& layer, std::size_t inde
     for (const auto& item : values.items()) {
         reader_.setField(component, item.key(), item.value(), place);
     }
-    spec.components.push_back(std::move(component));
+    desc.components.push_back(std::move(component));
 }
 
-void TiledMapReader::readObjectLayer(const nlohmann::json& layer, ObjectSpec& spec,
+void TiledMapReader::readObjectLayer(const nlohmann::json& layer, ObjectDescription& desc,
                                      const std::string& place) {
     const auto objects = layer.find("objects");
     if (objects == layer.end() || !objects->is_array()) {
@@ -243,13 +243,13 @@ void TiledMapReader::readObjectLayer(const nlohmann::json& layer, ObjectSpec& sp
         const std::string objectPlace =
             place + "/object " + (id != item.end() ? describe(*id) : "[" + std::to_string(i) + "]");
         if (auto object = readMapObject(item, objectPlace)) {
-            spec.children.push_back(std::move(*object));
+            desc.children.push_back(std::move(*object));
         }
     }
 }
 
-std::optional<ObjectSpec> TiledMapReader::readMapObject(const nlohmann::json& object,
-                                                        const std::string& place) {
+std::optional<ObjectDescription> TiledMapReader::readMapObject(const nlohmann::json& object,
+                                                               const std::string& place) {
     LoadContext ctx = reader_.contextAt(place);
     if (!expectObject(object, ctx, "a map object")) {
         return std::nullopt;
@@ -266,7 +266,7 @@ std::optional<ObjectSpec> TiledMapReader::readMapObject(const nlohmann::json& ob
         ctx.error("has no class naming the template to place");
         return std::nullopt;
     }
-    auto spec = reader_.copyTemplate(templateName, place);
+    auto desc = reader_.copyTemplate(templateName, place);
     auto x = readNumber(object, "x", ctx);
     auto y = readNumber(object, "y", ctx);
     auto w = readNumber(object, "width", ctx, 0.0f);
@@ -274,7 +274,7 @@ std::optional<ObjectSpec> TiledMapReader::readMapObject(const nlohmann::json& ob
     auto rotation = readNumber(object, "rotation", ctx, 0.0f);
     auto name = readString(object, "name", ctx, "");
     auto visible = readBool(object, "visible", ctx, true);
-    if (!spec || !x || !y || !w || !h || !rotation || !name || !visible) {
+    if (!desc || !x || !y || !w || !h || !rotation || !name || !visible) {
         return std::nullopt;
     }
     // The editor places a rectangle or an ellipse by its top-left corner and a tile object by
@@ -293,25 +293,25 @@ std::optional<ObjectSpec> TiledMapReader::readMapObject(const nlohmann::json& ob
     const auto c = static_cast<float>(std::cos(radians));
     const auto s = static_cast<float>(std::sin(radians));
     const Vec3 at = toWorld(*x + offsetX * c - offsetY * s, *y + offsetX * s + offsetY * c);
-    spec->position = {at.x, at.y, spec->position.z};
-    spec->rotation = -*rotation;
-    spec->active = spec->active && *visible;
+    desc->position = {at.x, at.y, desc->position.z};
+    desc->rotation = -*rotation;
+    desc->active = desc->active && *visible;
     if (!name->empty()) {
-        spec->name = *name;
+        desc->name = *name;
     }
-    applyProperties(*spec, object, place);
-    return spec;
+    applyProperties(*desc, object, place);
+    return desc;
 }
 
-void TiledMapReader::applyProperties(ObjectSpec& spec, const nlohmann::json& owner,
+void TiledMapReader::applyProperties(ObjectDescription& desc, const nlohmann::json& owner,
                                      const std::string& place) {
     const auto properties = owner.find("properties");
     if (properties == owner.end()) {
         return;
     }
-    ObjectSpecReader own(*session_, *library_, reader_.file());
-    applyTiledProperties(spec, *properties, own, place);
-    verifyPaths(spec, own.checks(), session_->errors);
+    ObjectDescriptionReader own(*session_, *library_, reader_.file());
+    applyTiledProperties(desc, *properties, own, place);
+    verifyPaths(desc, own.checks(), session_->errors);
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/ObjectSpecReader.h"
+#include "engine/content/ObjectDescriptionReader.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -18,7 +18,7 @@ class TiledMapReader {
 
     TiledMapReader(ContentSession& session, TemplateLibrary& library,
                    const std::filesystem::path& file);
-    ObjectSpec read(const nlohmann::json& map);
+    ObjectDescription read(const nlohmann::json& map);
 
   private:
     struct TilesetUse {
@@ -27,22 +27,26 @@ class TiledMapReader {
     };
     bool readHeader(const nlohmann::json& map, LoadContext& ctx);
     void readTilesets(const nlohmann::json& map, LoadContext& ctx);
-    void readLayers(const nlohmann::json& layers, ObjectSpec& parent, const std::string& place);
-    void readLayer(const nlohmann::json& layer, std::size_t index, ObjectSpec& parent,
+    void readLayers(const nlohmann::json& layers, ObjectDescription& parent,
+                    const std::string& place);
+    void readLayer(const nlohmann::json& layer, std::size_t index, ObjectDescription& parent,
                    const std::string& place);
-    void readTileLayer(const nlohmann::json& layer, std::size_t index, ObjectSpec& spec,
+    void readTileLayer(const nlohmann::json& layer, std::size_t index, ObjectDescription& desc,
                        const std::string& place);
-    void readObjectLayer(const nlohmann::json& layer, ObjectSpec& spec, const std::string& place);
-    std::optional<ObjectSpec> readMapObject(const nlohmann::json& object, const std::string& place);
+    void readObjectLayer(const nlohmann::json& layer, ObjectDescription& desc,
+                         const std::string& place);
+    std::optional<ObjectDescription> readMapObject(const nlohmann::json& object,
+                                                   const std::string& place);
     const TilesetUse* tilesetOf(std::uint32_t gid) const;
-    // Properties go to the spec's own components; their paths resolve from it.
-    void applyProperties(ObjectSpec& spec, const nlohmann::json& owner, const std::string& place);
+    // Properties go to the desc's own components; their paths resolve from it.
+    void applyProperties(ObjectDescription& desc, const nlohmann::json& owner,
+                         const std::string& place);
     Vec3 toWorld(float px, float py) const;
 
     ContentSession* session_;
     TemplateLibrary* library_;
     std::filesystem::path path_;
-    ObjectSpecReader reader_;
+    ObjectDescriptionReader reader_;
     int widthPx_ = 0;
     int heightPx_ = 0;
     std::vector<TilesetUse> tilesets_;

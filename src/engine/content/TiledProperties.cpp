@@ -48,9 +48,9 @@ std::optional<nlohmann::json> propertyValue(const nlohmann::json& property, Load
     return *value;
 }
 
-ComponentSpec* componentFor(ObjectSpec& spec, const std::string& className,
-                            const std::string& field) {
-    for (auto& component : spec.components) {
+ComponentDescription* componentFor(ObjectDescription& desc, const std::string& className,
+                                   const std::string& field) {
+    for (auto& component : desc.components) {
         const bool classMatches = className.empty() || component.type->name == className;
         if (classMatches && component.type->fields.count(field) != 0) {
             return &component;
@@ -59,8 +59,8 @@ ComponentSpec* componentFor(ObjectSpec& spec, const std::string& className,
     return nullptr;
 }
 
-void applyProperty(ObjectSpec& spec, const nlohmann::json& property, ObjectSpecReader& reader,
-                   const std::string& place) {
+void applyProperty(ObjectDescription& desc, const nlohmann::json& property,
+                   ObjectDescriptionReader& reader, const std::string& place) {
     LoadContext ctx = reader.contextAt(place);
     if (!expectObject(property, ctx, "a property")) {
         return;
@@ -77,7 +77,7 @@ void applyProperty(ObjectSpec& spec, const nlohmann::json& property, ObjectSpecR
     const auto dot = name->find('.');
     const std::string className = dot == std::string::npos ? "" : name->substr(0, dot);
     const std::string field = dot == std::string::npos ? *name : name->substr(dot + 1);
-    ComponentSpec* component = componentFor(spec, className, field);
+    ComponentDescription* component = componentFor(desc, className, field);
     if (component == nullptr) {
         ctx.error(className.empty()
                       ? "no component of this object has a field '" + field + "'"
@@ -91,8 +91,8 @@ void applyProperty(ObjectSpec& spec, const nlohmann::json& property, ObjectSpecR
 
 } // namespace
 
-void applyTiledProperties(ObjectSpec& spec, const nlohmann::json& properties,
-                          ObjectSpecReader& reader, const std::string& place) {
+void applyTiledProperties(ObjectDescription& desc, const nlohmann::json& properties,
+                          ObjectDescriptionReader& reader, const std::string& place) {
     if (properties.is_null()) {
         return;
     }
@@ -102,7 +102,7 @@ void applyTiledProperties(ObjectSpec& spec, const nlohmann::json& properties,
         return;
     }
     for (const auto& property : properties) {
-        applyProperty(spec, property, reader, place);
+        applyProperty(desc, property, reader, place);
     }
 }
 

@@ -13,7 +13,7 @@ void declareStageMaps(ContentSession& session, TemplateLibrary& library) {
         library.declare(stem, session.relative(file),
                         [&session, doc, stem, file](TemplateLibrary& lib) {
                             if (!doc) {
-                                ObjectSpec root;
+                                ObjectDescription root;
                                 root.name = stem;
                                 return root;
                             }

@@ -1,4 +1,4 @@
-#include "engine/content/ObjectSpecReader.h"
+#include "engine/content/ObjectDescriptionReader.h"
 
 #include "engine/content/JsonFields.h"
 #include "engine/content/TemplateCopy.h"
@@ -29,28 +29,29 @@ std::optional<Vec3> readVec3(const nlohmann::json& value, std::string_view key, 
 
 } // namespace
 
-std::optional<ObjectSpec> ObjectSpecReader::copyTemplate(const std::string& name,
-                                                         const std::string& place) {
+std::optional<ObjectDescription> ObjectDescriptionReader::copyTemplate(const std::string& name,
+                                                                       const std::string& place) {
     LoadContext ctx = contextAt(place);
-    const ObjectSpec* root = library_->rootToCopy(name, ctx);
+    const ObjectDescription* root = library_->rootToCopy(name, ctx);
     if (root == nullptr) {
         return std::nullopt;
     }
     return copyOfTemplate(*root);
 }
 
-ObjectSpec ObjectSpecReader::read(const nlohmann::json& value, const std::string& place,
-                                  const std::optional<std::string>& defaultName) {
+ObjectDescription ObjectDescriptionReader::read(const nlohmann::json& value,
+                                                const std::string& place,
+                                                const std::optional<std::string>& defaultName) {
     LoadContext ctx = contextAt(place);
-    ObjectSpec spec;
+    ObjectDescription desc;
     if (!expectObject(value, ctx, "an object")) {
-        return spec;
+        return desc;
     }
     const bool copy = value.contains("template");
     if (copy) {
         auto name = readString(value, "template", ctx);
         if (name) {
-            spec = copyTemplate(*name, place).value_or(ObjectSpec());
+            desc = copyTemplate(*name, place).value_or(ObjectDescription());
         }
     }
     checkKeys(value,
@@ -58,36 +59,36 @@ ObjectSpec ObjectSpecReader::read(const nlohmann::json& value, const std::string
                "children"},
               ctx);
     const std::optional<std::string> name =
-        copy || defaultName ? readString(value, "name", ctx, copy ? spec.name : *defaultName)
+        copy || defaultName ? readString(value, "name", ctx, copy ? desc.name : *defaultName)
                             : readString(value, "name", ctx);
-    spec.name = name.value_or(spec.name);
-    spec.tag = readString(value, "tag", ctx, spec.tag).value_or(spec.tag);
-    spec.active = readBool(value, "active", ctx, spec.active).value_or(spec.active);
-    readTransform(value, spec, ctx);
-    readComponents(value, spec, place);
-    readChildren(value, spec, place);
-    return spec;
+    desc.name = name.value_or(desc.name);
+    desc.tag = readString(value, "tag", ctx, desc.tag).value_or(desc.tag);
+    desc.active = readBool(value, "active", ctx, desc.active).value_or(desc.active);
+    readTransform(value, desc, ctx);
+    readComponents(value, desc, place);
+    readChildren(value, desc, place);
+    return desc;
 }
 
-void ObjectSpecReader::readTransform(const nlohmann::json& value, ObjectSpec& spec,
-                                     LoadContext& ctx) {
+void ObjectDescriptionReader::readTransform(const nlohmann::json& value, ObjectDescription& desc,
+                                            LoadContext& ctx) {
     if (value.contains("position")) {
-        spec.position = readVec3(value["position"], "position", 0, ctx).value_or(spec.position);
+        desc.position = readVec3(value["position"], "position", 0, ctx).value_or(desc.position);
     }
-    spec.rotation = readNumber(value, "rotation", ctx, spec.rotation).value_or(spec.rotation);
+    desc.rotation = readNumber(value, "rotation", ctx, desc.rotation).value_or(desc.rotation);
     if (value.contains("scale")) {
         const auto& scale = value["scale"];
         if (scale.is_number()) {
             const float s = readNumber(value, "scale", ctx).value_or(1);
-            spec.scale = {s, s, 1};
+            desc.scale = {s, s, 1};
         } else {
-            spec.scale = readVec3(scale, "scale", 1, ctx).value_or(spec.scale);
+            desc.scale = readVec3(scale, "scale", 1, ctx).value_or(desc.scale);
         }
     }
 }
 
-bool ObjectSpecReader::setField(ComponentSpec& component, const std::string& field,
-                                const nlohmann::json& value, const std::string& place) {
+bool ObjectDescriptionReader::setField(ComponentDescription& component, const std::string& field,
+                                       const nlohmann::json& value, const std::string& place) {
     const BehaviourClass& cls = *component.type;
     auto info = cls.fields.find(field);
     if (info == cls.fields.end()) {
@@ -104,8 +105,8 @@ bool ObjectSpecReader::setField(ComponentSpec& component, const std::string& fie
     return true;
 }
 
-void ObjectSpecReader::readComponents(const nlohmann::json& value, ObjectSpec& spec,
-                                      const std::string& place) {
+void ObjectDescriptionReader::readComponents(const nlohmann::json& value, ObjectDescription& desc,
+                                             const std::string& place) {
     const auto list = value.find("components");
     if (list == value.end()) {
         return;
@@ -129,18 +130,18 @@ void ObjectSpecReader::readComponents(const nlohmann::json& value, ObjectSpec& s
             ctx.error("component '" + typeName + "': unknown behaviour");
             continue;
         }
-        ComponentSpec component{cls, {}};
+        ComponentDescription component{cls, {}};
         for (const auto& field : item.items()) {
             if (field.key() != "type") {
                 setField(component, field.key(), field.value(), place);
             }
         }
-        spec.components.push_back(std::move(component));
+        desc.components.push_back(std::move(component));
     }
 }
 
-void ObjectSpecReader::readChildren(const nlohmann::json& value, ObjectSpec& spec,
-                                    const std::string& place) {
+void ObjectDescriptionReader::readChildren(const nlohmann::json& value, ObjectDescription& desc,
+                                           const std::string& place) {
     const auto list = value.find("children");
     if (list == value.end()) {
         return;
@@ -160,7 +161,7 @@ void ObjectSpecReader::readChildren(const nlohmann::json& value, ObjectSpec& spe
                 }
             }
         }
-        spec.children.push_back(read(item, childPlace));
+        desc.children.push_back(read(item, childPlace));
     }
 }
 

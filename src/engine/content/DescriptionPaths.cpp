@@ -1,4 +1,4 @@
-#include "engine/content/SpecPaths.h"
+#include "engine/content/DescriptionPaths.h"
 
 #include "engine/Behaviour.h"
 #include "engine/Registry.h"
@@ -7,17 +7,17 @@
 
 namespace engine {
 
-const ObjectSpec* findSpec(const ObjectSpec& root, const std::string& path) {
+const ObjectDescription* findDescription(const ObjectDescription& root, const std::string& path) {
     if (path == ".") {
         return &root;
     }
-    const ObjectSpec* at = &root;
+    const ObjectDescription* at = &root;
     std::string_view rest = path;
     while (!rest.empty()) {
         const auto slash = rest.find('/');
         const std::string_view part = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        const ObjectSpec* next = nullptr;
+        const ObjectDescription* next = nullptr;
         for (const auto& child : at->children) {
             if (child.name == part) {
                 next = &child;
@@ -35,8 +35,8 @@ const ObjectSpec* findSpec(const ObjectSpec& root, const std::string& path) {
 namespace {
 
 // A derived class counts too, as it does when the path is bound to a live object.
-bool carries(const ObjectSpec& spec, const BehaviourClass& wanted) {
-    for (const auto& component : spec.components) {
+bool carries(const ObjectDescription& desc, const BehaviourClass& wanted) {
+    for (const auto& component : desc.components) {
         if (component.type == &wanted) {
             return true;
         }
@@ -50,10 +50,10 @@ bool carries(const ObjectSpec& spec, const BehaviourClass& wanted) {
 
 } // namespace
 
-void verifyPaths(const ObjectSpec& root, const std::vector<PathCheck>& checks,
+void verifyPaths(const ObjectDescription& root, const std::vector<PathCheck>& checks,
                  std::vector<std::string>& errors) {
     for (const auto& check : checks) {
-        const ObjectSpec* target = findSpec(root, check.path);
+        const ObjectDescription* target = findDescription(root, check.path);
         if (target == nullptr) {
             errors.push_back(check.where + ": no object at path '" + check.path + "'");
         } else if (check.requiredClass != nullptr && !carries(*target, *check.requiredClass)) {

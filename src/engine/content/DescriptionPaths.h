@@ -10,11 +10,11 @@ namespace engine {
 
 // The object a path names from root, as GameObject::find resolves it once built: "" or "." is
 // root itself, "A/B" is B under A; nullptr when there is none.
-const ObjectSpec* findSpec(const ObjectSpec& root, const std::string& path);
+const ObjectDescription* findDescription(const ObjectDescription& root, const std::string& path);
 
 // Faults on each path that names no object of the finished tree, or an object without the
 // behaviour the field needs.
-void verifyPaths(const ObjectSpec& root, const std::vector<PathCheck>& checks,
+void verifyPaths(const ObjectDescription& root, const std::vector<PathCheck>& checks,
                  std::vector<std::string>& errors);
 
 } // namespace engine
