@@ -65,7 +65,8 @@ void registerEngineBehaviours(Registry& registry) {
         .field("font", &Text::font)
         .field("color", &Text::color)
         .enumField("align", &Text::align, {"Left", "Center", "Right"})
-        .field("scale", &Text::scale);
+        .field("scale", &Text::scale)
+        .field("shadowColor", &Text::shadowColor);
     registry.add<Button>("Button")
         .field("onClick", &Button::onClick)
         .field("interactable", &Button::interactable);

@@ -213,6 +213,15 @@ TEST_F(DrawListTest, TextGlyphsAlignedAndCentredInTheirRect) {
     draw();
     ASSERT_EQ(list.commands.size(), 1u);
     EXPECT_FLOAT_EQ(list.commands[0].x, 74);
+
+    // A shadow goes first, one font pixel down and right, in its own colour.
+    text.shadowColor = {0, 0, 0, 0.5f};
+    draw();
+    ASSERT_EQ(list.commands.size(), 2u);
+    expectBox(list.commands[0], 76, 122, 10, 14);
+    EXPECT_EQ(list.commands[0].color, (Rgba{0, 0, 0, 0.5f}));
+    expectBox(list.commands[1], 74, 120, 10, 14);
+    EXPECT_EQ(list.commands[1].color, text.color);
 }
 
 TEST_F(DrawListTest, SliderFillsToItsHandle) {

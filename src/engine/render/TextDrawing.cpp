@@ -84,17 +84,28 @@ void drawText(const Text& text, const CanvasBox& box, DrawList& out) {
     for (std::string_view line : lines) {
         const std::vector<const Glyph*> glyphs = glyphsOf(line, *font);
         float pen = lineStart(text.align, box, static_cast<float>(inkWidth(glyphs) * scale));
-        for (const Glyph* g : glyphs) {
+        const auto glyphAt = [&](const Glyph& g, float x, float y, Rgba color) {
             out.commands.push_back({.sheet = font->sheet,
-                                    .sx = g->x,
-                                    .sy = g->y,
-                                    .sw = g->w,
-                                    .sh = g->h,
-                                    .x = pen,
-                                    .y = top,
-                                    .w = static_cast<float>(g->w * scale),
-                                    .h = static_cast<float>(g->h * scale),
-                                    .color = text.color});
+                                    .sx = g.x,
+                                    .sy = g.y,
+                                    .sw = g.w,
+                                    .sh = g.h,
+                                    .x = x,
+                                    .y = y,
+                                    .w = static_cast<float>(g.w * scale),
+                                    .h = static_cast<float>(g.h * scale),
+                                    .color = color});
+        };
+        if (text.shadowColor.a > 0) {
+            const auto offset = static_cast<float>(scale);
+            float shadowPen = pen;
+            for (const Glyph* g : glyphs) {
+                glyphAt(*g, shadowPen + offset, top + offset, text.shadowColor);
+                shadowPen += static_cast<float>(g->advance * scale);
+            }
+        }
+        for (const Glyph* g : glyphs) {
+            glyphAt(*g, pen, top, text.color);
             pen += static_cast<float>(g->advance * scale);
         }
         top += lineHeight;

@@ -20,6 +20,9 @@ class Text : public Behaviour {
     Align align = Align::Center;
     // Whole-pixel magnification of the font.
     int scale = 1;
+    // Drawn one font pixel down and right beneath the text, so that it reads over a busy
+    // picture; fully transparent (the default) draws none.
+    Rgba shadowColor{0, 0, 0, 0};
 };
 
 } // namespace engine
