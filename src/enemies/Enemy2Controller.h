@@ -1,19 +1,12 @@
 #pragma once
 
-#include "enemies/EnemyController.h"
-#include "enemies/EnemyStateAccelerationMove.h"
-#include "enemies/EnemyStateDecelerationMove.h"
-#include "enemies/EnemyStateShootPlayer.h"
-#include "enemies/EnemyStateTurning.h"
-#include "enemies/EnemyStateTurningPlayer.h"
-
-#include <memory>
+#include "enemies/AimedTurnBackController.h"
 
 namespace game {
 
 // Aims at the player and flies in, brakes long, fires one volley, turns back widely at random and
 // speeds away.
-class Enemy2Controller : public EnemyController {
+class Enemy2Controller : public AimedTurnBackController {
   public:
     static constexpr float DecelerationSpeed = 1.65f;
     static constexpr float MinimumSpeed = 1;
@@ -21,17 +14,6 @@ class Enemy2Controller : public EnemyController {
     static constexpr float MaximumSpeed = 7;
 
     Enemy2Controller();
-
-    void onStart() override;
-    void onUpdate() override;
-
-  private:
-    std::unique_ptr<EnemyStateTurningPlayer> _enemyStateTurningPlayer;
-    std::unique_ptr<EnemyStateDecelerationMove> _enemyStateDecelerationMove;
-    std::unique_ptr<EnemyStateShootPlayer> _enemyStateShootPlayer;
-    std::unique_ptr<EnemyStateTurning> _enemyStateTurning;
-    std::unique_ptr<EnemyStateAccelerationMove> _enemyStateAccelerationMove;
-    EnemyState* _enemyState = nullptr;
 };
 
 } // namespace game
