@@ -6,6 +6,11 @@
 #include "engine/content/ContentLoader.h"
 #include "game/GameBehaviours.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserRun.h"
+#include "app/BrowserStore.h"
+#endif
+
 #include <exception>
 #include <iostream>
 
@@ -47,10 +52,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     game::LaunchOptions::set(options->launch);
+#ifdef __EMSCRIPTEN__
+    // The page has mounted and loaded the store's folder before main runs.
+    const auto store = std::make_unique<app::BrowserStore>(app::BrowserStore::Folder);
+    const auto runInteractive = app::runBrowser;
+#else
     const auto store = app::openStore(*options);
+    const auto runInteractive = app::runWindow;
+#endif
     const app::RunSettings settings{*options, content, registry, *store, *scene};
     try {
-        return options->headless ? app::runHeadless(settings) : app::runWindow(settings);
+        return options->headless ? app::runHeadless(settings) : runInteractive(settings);
     } catch (const std::exception& e) {
         std::cerr << "skyrotor: " << e.what() << '\n';
         return 1;

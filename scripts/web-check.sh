@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Opens the browser build (scripts/web-build.sh) in headless Chromium in a phone's portrait
+# viewport: the title screen goes to docs/screenshots/web.png, then Start and Normal are
+# tapped and the game scene must run. Needs a browser, so it is not part of the test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out="$root/build-web"
+port=${PORT:-8765}
+
+if [ ! -f "$out/skyrotor.html" ]; then
+    echo "web check: no $out/skyrotor.html; run scripts/web-build.sh first" >&2
+    exit 1
+fi
+if ! command -v chromium >/dev/null; then
+    sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq chromium
+fi
+if [ ! -d "$out/node_modules/playwright-core" ]; then
+    cp web/package.json "$out/package.json"
+    npm install --prefix "$out" --no-audit --no-fund --silent
+fi
+
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >"$out/http.log" 2>&1 &
+server=$!
+trap 'kill "$server"' EXIT
+for _ in $(seq 50); do
+    if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null; then
+        break
+    fi
+    sleep 0.1
+done
+
+mkdir -p docs/screenshots
+CHROMIUM=$(command -v chromium) node web/check.cjs "http://127.0.0.1:$port/skyrotor.html" \
+    "$root/docs/screenshots/web.png" "$out/web-game.png" "$out/node_modules"
