@@ -1,6 +1,7 @@
 #include "engine/Camera.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -13,10 +14,14 @@ Camera* Camera::main(Scene& scene) {
     return nullptr;
 }
 
+// The camera's view fills the canvas's world band: 228 pixels for 2 x orthographicSize. A
+// screen narrower than the reference shows the same band and more canvas above and below it.
 float Camera::halfWidth() const {
-    const Display& display = engine().display();
-    return orthographicSize * static_cast<float>(display.screenWidth()) /
-           static_cast<float>(display.screenHeight());
+    return orthographicSize * Canvas::width(engine().display()) / Canvas::WorldHeight;
+}
+
+float Camera::halfScreenHeight() const {
+    return orthographicSize * Canvas::height(engine().display()) / Canvas::WorldHeight;
 }
 
 Vec3 Camera::screenToViewport(Vec3 screen) const {
@@ -29,13 +34,13 @@ Vec3 Camera::screenToViewport(Vec3 screen) const {
 Vec3 Camera::viewportToWorld(Vec3 viewport) const {
     const Vec3 centre = gameObject().position();
     return {centre.x + (viewport.x - 0.5f) * 2 * halfWidth(),
-            centre.y + (viewport.y - 0.5f) * 2 * orthographicSize, centre.z + viewport.z};
+            centre.y + (viewport.y - 0.5f) * 2 * halfScreenHeight(), centre.z + viewport.z};
 }
 
 Vec3 Camera::worldToViewport(Vec3 world) const {
     const Vec3 centre = gameObject().position();
     return {(world.x - centre.x) / (2 * halfWidth()) + 0.5f,
-            (world.y - centre.y) / (2 * orthographicSize) + 0.5f, world.z - centre.z};
+            (world.y - centre.y) / (2 * halfScreenHeight()) + 0.5f, world.z - centre.z};
 }
 
 Vec3 Camera::worldToScreen(Vec3 world) const {

@@ -24,6 +24,9 @@ class Camera : public Behaviour {
     Vec3 worldToScreen(Vec3 world) const;
     Vec3 screenToWorld(Vec3 screen) const;
     float halfWidth() const;
+    // Half the world height the whole screen spans: orthographicSize unless the screen is
+    // taller than the reference, whose extra height shows no world.
+    float halfScreenHeight() const;
 };
 
 } // namespace engine

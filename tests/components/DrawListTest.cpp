@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -236,4 +237,19 @@ TEST_F(DrawListTest, SliderFillsToItsHandle) {
     expectBox(list.commands[0], 14, 123, 100, 10);
     expectBox(list.commands[1], 14, 123, 50, 10);
     expectBox(list.commands[2], 59, 122, 10, 12);
+}
+
+TEST_F(DrawListTest, ATallScreenKeepsTheWorldBandBetweenBlackBars) {
+    headless->display().setScreenSize(1080, 2400);
+    sprite("Flame", {0, 5, 0}, flame);
+    draw();
+    ASSERT_FLOAT_EQ(list.canvasHeight, 2400.0f * 128 / 1080);
+    const float bar = (list.canvasHeight - 228) / 2;
+    ASSERT_EQ(list.commands.size(), 3u);
+    // Still 16 pixels a unit, its pivot (bottom centre) on the canvas centre, whole pixels.
+    expectBox(list.commands[0], 56, std::round(list.canvasHeight / 2) - 8, 16, 8);
+    expectBox(list.commands[1], 0, 0, 128, bar);
+    expectBox(list.commands[2], 0, list.canvasHeight - bar, 128, bar);
+    EXPECT_EQ(list.commands[1].sheet, nullptr);
+    EXPECT_EQ(list.commands[2].color, (Rgba{0, 0, 0, 1}));
 }

@@ -71,11 +71,23 @@ TEST_F(UiRectTest, ParentRectThroughObjectsWithoutOne) {
     expectRect(corner.getComponent<UiRect>()->canvasRect(), {60, 20, 10, 10});
 }
 
-TEST_F(UiRectTest, CanvasWidthFollowsTheScreen) {
+TEST_F(UiRectTest, CanvasKeepsTheWorldsHeightOrTheNarrowestWidth) {
     GameObject& fill = scene.createObject("Fill", &root);
     apply(fill, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {}});
-    headless->display().setScreenSize(2280, 2280);
-    expectRect(fill.getComponent<UiRect>()->canvasRect(), {0, 0, 228, 228});
-    headless->display().setScreenSize(1080, 2400);
-    EXPECT_FLOAT_EQ(Canvas::width(headless->display()), 102.6f);
+    struct Case {
+        int screenWidth, screenHeight;
+        float canvasWidth, canvasHeight;
+    };
+    const Case cases[] = {
+        {1280, 2280, 128, 228},        // the reference display
+        {2280, 2280, 228, 228},        // wider: more world sideways
+        {1080, 1920, 128.25f, 228},    // 9:16 is a hair wider than the reference
+        {1080, 2400, 128, 284.44446f}, // a tall phone: taller canvas, same width
+        {390, 844, 128, 277.0051f},
+    };
+    for (const Case& c : cases) {
+        headless->display().setScreenSize(c.screenWidth, c.screenHeight);
+        expectRect(fill.getComponent<UiRect>()->canvasRect(),
+                   {0, 0, c.canvasWidth, c.canvasHeight});
+    }
 }

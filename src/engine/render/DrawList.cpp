@@ -9,12 +9,24 @@ namespace engine {
 
 void buildDrawList(Scene& scene, const Display& display, DrawList& out) {
     out.canvasWidth = Canvas::width(display);
-    out.canvasHeight = Canvas::Height;
+    out.canvasHeight = Canvas::height(display);
     out.commands.clear();
     out.clear = Rgba{0, 0, 0, 1};
     if (const Camera* camera = Camera::main(scene)) {
         out.clear = camera->background;
         drawWorld(scene, *camera, out);
+        // On screens taller than the view, the world keeps its band and black fills the rest.
+        const float bar = (out.canvasHeight - Canvas::WorldHeight) / 2;
+        if (bar > 0) {
+            const Rgba black{0, 0, 0, 1};
+            out.commands.push_back(
+                {.x = 0, .y = 0, .w = out.canvasWidth, .h = bar, .color = black});
+            out.commands.push_back({.x = 0,
+                                    .y = out.canvasHeight - bar,
+                                    .w = out.canvasWidth,
+                                    .h = bar,
+                                    .color = black});
+        }
     }
     drawUi(scene, out);
 }

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TileLayer.h"
+#include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,7 @@ void collect(GameObject& object, const View& view, std::vector<Ordered>& out) {
 } // namespace
 
 void drawWorld(Scene& scene, const Camera& camera, DrawList& out) {
-    const View view{out.canvasHeight / (2 * camera.orthographicSize),
+    const View view{Canvas::WorldHeight / (2 * camera.orthographicSize),
                     camera.gameObject().position(), out.canvasWidth, out.canvasHeight};
     std::vector<Ordered> world;
     GameObject& root = scene.root();

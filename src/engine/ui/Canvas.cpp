@@ -7,9 +7,28 @@
 
 namespace engine {
 
+namespace {
+// Compared in whole numbers, so that the 1280 x 2280 reference is exactly 128 x 228.
+bool heightFixed(const Display& display) {
+    return static_cast<long long>(display.screenWidth()) * 228 >=
+           static_cast<long long>(display.screenHeight()) * 128;
+}
+} // namespace
+
 float Canvas::width(const Display& display) {
-    return Height * static_cast<float>(display.screenWidth()) /
+    if (!heightFixed(display)) {
+        return MinimumWidth;
+    }
+    return WorldHeight * static_cast<float>(display.screenWidth()) /
            static_cast<float>(std::max(1, display.screenHeight()));
+}
+
+float Canvas::height(const Display& display) {
+    if (heightFixed(display)) {
+        return WorldHeight;
+    }
+    return MinimumWidth * static_cast<float>(display.screenHeight()) /
+           static_cast<float>(std::max(1, display.screenWidth()));
 }
 
 // The scene keeps its canvases so that the UI need not search the whole tree each frame.

@@ -6,15 +6,21 @@ namespace engine {
 
 class Display;
 
-// The root of a user interface, drawn over the world in canvas pixels: the pixel-art canvas
-// is 228 pixels high (16 per world unit over the camera's 14.25) and as wide as the screen's
-// aspect makes it. Higher sortOrder draws on top.
+// The root of a user interface, drawn over the world in canvas pixels. The pixel-art canvas
+// holds the camera's view of 14.25 world units at 16 pixels each, 228 pixels high: a screen as
+// wide as 128 x 228 or wider gets a canvas 228 high and as wide as its aspect makes it (more
+// world sideways); a narrower, taller screen gets one 128 wide and taller than 228, where the
+// world keeps its band in the middle and the interface reaches the screen's edges. Higher
+// sortOrder draws on top.
 class Canvas : public Behaviour {
   public:
-    static constexpr float Height = 228;
+    // The height of the camera's view on the canvas, and the narrowest canvas.
+    static constexpr float WorldHeight = 228;
+    static constexpr float MinimumWidth = 128;
     int sortOrder = 0;
 
     static float width(const Display& display);
+    static float height(const Display& display);
 
     void onCreated() override;
     void onDestroyed() override;

@@ -48,7 +48,7 @@ template <class T> T* lastNamed(Scene& scene, std::string_view name) {
 Vec2 Ui::toCanvas(Vec2 screen) const {
     const Display& display = engine_->display();
     return {screen.x * Canvas::width(display) / static_cast<float>(display.screenWidth()),
-            screen.y * Canvas::Height / static_cast<float>(display.screenHeight())};
+            screen.y * Canvas::height(display) / static_cast<float>(display.screenHeight())};
 }
 
 void Ui::process(Scene& scene) {
@@ -97,9 +97,10 @@ std::optional<Vec2> Ui::screenCentreOf(Scene& scene, std::string_view name) cons
     }
     const Display& display = engine_->display();
     const UiRect::Rect rect = uiRect->canvasRect();
-    return Vec2{
-        (rect.x + rect.w / 2) * static_cast<float>(display.screenWidth()) / Canvas::width(display),
-        (rect.y + rect.h / 2) * static_cast<float>(display.screenHeight()) / Canvas::Height};
+    return Vec2{(rect.x + rect.w / 2) * static_cast<float>(display.screenWidth()) /
+                    Canvas::width(display),
+                (rect.y + rect.h / 2) * static_cast<float>(display.screenHeight()) /
+                    Canvas::height(display)};
 }
 
 } // namespace engine

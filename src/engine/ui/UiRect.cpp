@@ -16,7 +16,7 @@ UiRect::Rect parentRect(const GameObject& object, const Display& display) {
             break;
         }
     }
-    return {0, 0, Canvas::width(display), Canvas::Height};
+    return {0, 0, Canvas::width(display), Canvas::height(display)};
 }
 
 } // namespace
