@@ -27,8 +27,10 @@ async function main() {
   const events = [];
   const errors = [];
   const waiters = [];
+  const consoleLines = [];
   page.on('console', (message) => {
     const text = message.text();
+    consoleLines.push(text);
     if (text.startsWith('{')) {
       try {
         events.push(JSON.parse(text));
@@ -63,9 +65,13 @@ async function main() {
   const button = (name) => (e) => e.event === 'button' && e.name === name;
 
   const started = Date.now();
-  await page.goto(url + '?--events');
+  // A link may carry flags; one that would move the store is dropped, the rest are taken.
+  await page.goto(url + '?--data-dir&/elsewhere&--events');
   await eventWhere('title screen', scene('TitleScene'));
   const loaded = Date.now() - started;
+  if (!consoleLines.some((line) => line.includes('ignoring "--data-dir" from the address'))) {
+    fail('a --data-dir in the address was not dropped');
+  }
   // A moment so the first pictures are on the canvas.
   await page.waitForTimeout(1500);
   await page.screenshot({ path: screenshot });
