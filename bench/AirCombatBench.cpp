@@ -1,19 +1,14 @@
+#include "GameInFlight.h"
 #include "ResidentMemory.h"
 #include "app/Autoplay.h"
-#include "engine/EngineBehaviours.h"
 #include "engine/GameObject.h"
-#include "engine/content/ContentLoader.h"
 #include "engine/headless/HeadlessEngine.h"
-#include "game/GameBehaviours.h"
 #include "game/LaunchOptions.h"
-#include "player/PlayerController.h"
-#include "player/PlayerState.h"
 #include "session/GameManager.h"
 #include "weapons/BulletController.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,27 +17,6 @@ namespace {
 constexpr int EnemyBullets = 1500;
 constexpr int AirEnemies = 60;
 constexpr int EnemyTypes = 14;
-
-struct GameContent {
-    engine::Registry registry;
-    engine::Content content;
-
-    GameContent() {
-        engine::registerEngineBehaviours(registry);
-        game::registerGameBehaviours(registry);
-        const auto faults = engine::loadContent(SKYROTOR_SOURCE_DIR "/content", registry, content);
-        if (!faults.empty()) {
-            throw std::runtime_error(faults.front());
-        }
-    }
-    const engine::Template& find(const std::string& name) const {
-        const engine::Template* t = content.findTemplate(name);
-        if (t == nullptr) {
-            throw std::runtime_error("no template " + name);
-        }
-        return *t;
-    }
-};
 
 // Keeps the sky full: whatever was shot down or left the screen is replaced before the next
 // measured frame, so every frame sees the same crowd.
@@ -95,14 +69,7 @@ void BM_AirCombatFrame(benchmark::State& state) {
     options.invincible = true;
     game::LaunchOptions::set(options);
     engine::HeadlessEngine headless(content.content, content.registry);
-    headless->loadSceneNow("GameScene");
-    headless.runFor(10);
-    game::PlayerController& player = *game::GameManager::Instance()->GetPlayerController();
-    if (player.CurrentState() != game::PlayerState::PlayerStateMove()) {
-        throw std::runtime_error("the helicopter has not taken off");
-    }
-    player.SetPowerUpLevel(game::PlayerController::MaxPowerUpLevel);
-    headless.setPointer(true, {640, 800});
+    startFiringAtFullPower(headless);
     Crowd crowd(content, headless.engine());
     for (int i = 0; i < 60; ++i) {
         crowd.refill();

@@ -1,35 +1,15 @@
-#include "engine/EngineBehaviours.h"
-#include "engine/content/ContentLoader.h"
-#include "engine/headless/HeadlessEngine.h"
-#include "game/GameBehaviours.h"
-#include "player/PlayerController.h"
-#include "player/PlayerState.h"
+#include "GameInFlight.h"
 #include "session/GameManager.h"
 
 #include <benchmark/benchmark.h>
-#include <stdexcept>
 
 namespace {
 
 // One frame of the game scene in flight, the helicopter at full power firing steadily.
 void BM_GameSceneFrameFiringAtFullPower(benchmark::State& state) {
-    engine::Registry registry;
-    engine::registerEngineBehaviours(registry);
-    game::registerGameBehaviours(registry);
-    engine::Content content;
-    const auto faults = engine::loadContent(SKYROTOR_SOURCE_DIR "/content", registry, content);
-    if (!faults.empty()) {
-        throw std::runtime_error(faults.front());
-    }
-    engine::HeadlessEngine headless(content, registry);
-    headless->loadSceneNow("GameScene");
-    headless.runFor(10);
-    game::PlayerController& player = *game::GameManager::Instance()->GetPlayerController();
-    if (player.CurrentState() != game::PlayerState::PlayerStateMove()) {
-        throw std::runtime_error("the helicopter has not taken off");
-    }
-    player.SetPowerUpLevel(game::PlayerController::MaxPowerUpLevel);
-    headless.setPointer(true, {640, 800});
+    const GameContent content;
+    engine::HeadlessEngine headless(content.content, content.registry);
+    startFiringAtFullPower(headless);
     headless.frames(120);
     for (auto _ : state) {
         headless.frames(1);
