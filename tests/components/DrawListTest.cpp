@@ -239,7 +239,7 @@ TEST_F(DrawListTest, SliderFillsToItsHandle) {
     expectBox(list.commands[2], 59, 122, 10, 12);
 }
 
-TEST_F(DrawListTest, ATallScreenKeepsTheWorldBandBetweenBlackBars) {
+TEST_F(DrawListTest, ATallScreenKeepsTheWorldBandBetweenBarsOfTheBackground) {
     headless->display().setScreenSize(1080, 2400);
     sprite("Flame", {0, 5, 0}, flame);
     draw();
@@ -251,5 +251,5 @@ TEST_F(DrawListTest, ATallScreenKeepsTheWorldBandBetweenBlackBars) {
     expectBox(list.commands[1], 0, 0, 128, bar);
     expectBox(list.commands[2], 0, list.canvasHeight - bar, 128, bar);
     EXPECT_EQ(list.commands[1].sheet, nullptr);
-    EXPECT_EQ(list.commands[2].color, (Rgba{0, 0, 0, 1}));
+    EXPECT_EQ(list.commands[2].color, (Rgba{0.1f, 0.2f, 0.3f, 1}));
 }

@@ -15,17 +15,17 @@ void buildDrawList(Scene& scene, const Display& display, DrawList& out) {
     if (const Camera* camera = Camera::main(scene)) {
         out.clear = camera->background;
         drawWorld(scene, *camera, out);
-        // On screens taller than the view, the world keeps its band and black fills the rest.
+        // On screens taller than the view, the world keeps its band and the camera's background
+        // fills the rest.
         const float bar = (out.canvasHeight - Canvas::WorldHeight) / 2;
         if (bar > 0) {
-            const Rgba black{0, 0, 0, 1};
-            out.commands.push_back(
-                {.x = 0, .y = 0, .w = out.canvasWidth, .h = bar, .color = black});
+            const Rgba fill = camera->background;
+            out.commands.push_back({.x = 0, .y = 0, .w = out.canvasWidth, .h = bar, .color = fill});
             out.commands.push_back({.x = 0,
                                     .y = out.canvasHeight - bar,
                                     .w = out.canvasWidth,
                                     .h = bar,
-                                    .color = black});
+                                    .color = fill});
         }
     }
     drawUi(scene, out);
