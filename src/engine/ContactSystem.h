@@ -19,7 +19,6 @@ class ContactSystem {
     void add(Collider& collider);
     void remove(Collider& collider);
     void step();
-    std::size_t overlapCount() const { return overlapping_.size(); }
 
     // Layers are named in content; each name gets one of 32 bits.
     static std::uint32_t layerBit(const std::string& name);

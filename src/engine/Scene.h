@@ -50,7 +50,6 @@ class Scene {
     // a path "A/B" looks up B under the first top-level A.
     GameObject* find(std::string_view nameOrPath);
     std::vector<GameObject*> findWithTag(std::string_view tag);
-    std::size_t behaviourCount() const { return behaviours_.size(); }
 
     // Frame phases, in the order the engine calls them.
     void runStarts();

@@ -25,7 +25,6 @@ class MemoryStore : public Store {
     // What the last save() wrote.
     const nlohmann::json& saved() const { return saved_; }
     int saveCount() const { return saveCount_; }
-    void replaceAll(nlohmann::json values) { values_ = std::move(values); }
 
   private:
     nlohmann::json values_ = nlohmann::json::object();

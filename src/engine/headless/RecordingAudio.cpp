@@ -33,9 +33,4 @@ bool RecordingAudio::playing(Voice voice) const {
     return it != voices_.end() && (it->second.loop || clock_->unscaledTime() < it->second.endsAt);
 }
 
-float RecordingAudio::volumeOf(Voice voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0.0f : it->second.volume;
-}
-
 } // namespace engine

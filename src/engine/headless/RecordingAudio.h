@@ -32,7 +32,6 @@ class RecordingAudio : public AudioDevice {
     const std::vector<Played>& played() const { return played_; }
     // Long runs that never read the history keep none (on by default).
     void setRecording(bool on) { recording_ = on; }
-    float volumeOf(Voice voice) const;
     bool paused() const { return paused_; }
 
   private:
