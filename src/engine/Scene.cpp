@@ -95,19 +95,25 @@ void Scene::finishCreating() {
 }
 
 GameObject& Scene::instantiate(const Template& t, GameObject* parent) {
-    creatingFrom_.push_back(creating_.size());
-    GameObject& object = build(t.root, parent);
-    applyFields(t.root, object, object);
-    finishCreating();
-    return object;
+    return instantiatePlaced(t, parent, nullptr);
 }
 
 GameObject& Scene::instantiate(const Template& t, Vec3 position, float rotation,
                                GameObject* parent) {
+    const Placement placement{position, rotation};
+    return instantiatePlaced(t, parent, &placement);
+}
+
+// The placement, when there is one, comes before onCreated so that it sees the object where it
+// stands.
+GameObject& Scene::instantiatePlaced(const Template& t, GameObject* parent,
+                                     const Placement* placement) {
     creatingFrom_.push_back(creating_.size());
     GameObject& object = build(t.root, parent);
-    object.setPosition(position);
-    object.setRotation(rotation);
+    if (placement != nullptr) {
+        object.setPosition(placement->position);
+        object.setRotation(placement->rotation);
+    }
     applyFields(t.root, object, object);
     finishCreating();
     return object;

@@ -61,6 +61,12 @@ class Scene {
 
   private:
     friend class GameObject;
+    struct Placement {
+        Vec3 position;
+        float rotation;
+    };
+    GameObject& instantiatePlaced(const Template& t, GameObject* parent,
+                                  const Placement* placement);
     GameObject& build(const ObjectDescription& desc, GameObject* parent);
     void finishCreating();
     void applyFields(const ObjectDescription& desc, GameObject& object, GameObject& templateRoot);
