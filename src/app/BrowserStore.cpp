@@ -5,7 +5,7 @@
 namespace app {
 
 void BrowserStore::save() {
-    file_.save();
+    JsonFileStore::save();
     // A failed copy leaves the database as it was; the next save tries again.
     EM_ASM({
         FS.syncfs(

@@ -1,6 +1,8 @@
 #include "app/HeadlessRun.h"
 
 #include "app/Autoplay.h"
+#include "engine/EscapedText.h"
+#include "engine/RegularFile.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/headless/InputScriptPlayer.h"
 #include "engine/headless/OffscreenPicture.h"
@@ -12,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 namespace app {
 
@@ -21,11 +24,13 @@ std::optional<engine::InputScript> readScript(const std::string& file, std::stri
     if (file.empty()) {
         return engine::InputScript{};
     }
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": cannot be read";
+    // A folder or /dev/zero is refused at once rather than read as an empty or endless script.
+    const engine::RegularFileRead read = engine::readRegularFile(file, engine::MaxInputScriptBytes);
+    if (read.status != engine::RegularFileRead::Status::Read) {
+        error = engine::escapedText(file, 200) + ": " + read.reason;
         return std::nullopt;
     }
+    std::istringstream in(read.text);
     return engine::parseInputScript(in, file, error);
 }
 

@@ -121,7 +121,7 @@ void EnemyController::Destroyed() {
     }
     GameManager* session = GameManager::Instance();
     if (session != nullptr) {
-        session->SetScore(session->Score() + _score);
+        session->AddScore(_score);
     }
     const engine::Vec3 position = gameObject().position();
     if (_explosionPrefab != nullptr) {

@@ -1,71 +1,142 @@
 #include "engine/JsonFileStore.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
-#include <system_error>
+#include "engine/JsonDepth.h"
+#include "engine/RegularFile.h"
 
-#if defined(__unix__) || defined(__APPLE__)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <iostream>
+#include <system_error>
 #include <unistd.h>
-#define SKYROTOR_HAS_FSYNC 1
-#endif
 
 namespace engine {
 
 namespace {
 
-// Writes text to path and forces it to the disk before returning; false with errno on failure.
-bool writeDurably(const std::filesystem::path& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (file == nullptr) {
+namespace fs = std::filesystem;
+
+// Where a chain of symbolic links ends; a loop or a chain too long to be meant is left to
+// fail when it is opened.
+fs::path followLinks(fs::path path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(path, error)) {
+            break;
+        }
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path.lexically_normal();
+}
+
+std::string errnoText(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// Writes text to a new file at path and forces it to the disk; false with why on failure. A
+// leftover at path is removed first, and O_EXCL then refuses whatever still stands there (a
+// link planted in its place is never written through).
+bool writeDurably(const fs::path& path, const std::string& text, std::string& why) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = errnoText("cannot create");
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-#ifdef SKYROTOR_HAS_FSYNC
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-#endif
-    const int savedErrno = errno;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        errno = savedErrno;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            why = errnoText("cannot write");
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
     }
+    if (::fsync(fd) != 0) {
+        why = errnoText("cannot sync");
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        why = errnoText("cannot close");
+        return false;
+    }
+    return true;
+}
+
+// The rename that replaced a file is durable only once its folder's entry is on the disk.
+bool syncFolder(const fs::path& folder, std::string& why) {
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = errnoText("cannot open its folder to sync it");
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) {
+        why = errnoText("cannot sync its folder");
+    }
+    ::close(fd);
     return ok;
 }
 
-bool isStoredValue(const nlohmann::json& value) {
-    return value.is_number();
+// A key or value as JSON writes it, control bytes escaped, cut short when long.
+std::string shown(const nlohmann::json& value) {
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
 } // namespace
 
-JsonFileStore::JsonFileStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), path_(folder_ / FileName) {
+JsonFileStore::JsonFileStore(fs::path folder)
+    : folder_(std::move(folder)), file_(followLinks(folder_ / FileName)) {
     load();
 }
 
 void JsonFileStore::load() {
-    std::error_code error;
-    if (!std::filesystem::exists(path_, error)) {
+    RegularFileRead read = readRegularFile(file_, MaxFileBytes);
+    switch (read.status) {
+    case RegularFileRead::Status::Read:
+        take(read.text);
+        return;
+    case RegularFileRead::Status::Missing:
+        // A first run has no file and says nothing; a link that leads nowhere is worth a line.
+        if (file_ != (folder_ / FileName).lexically_normal()) {
+            std::cerr << (folder_ / FileName).string() << ": is a symbolic link to "
+                      << file_.string() << ", which does not exist; using the defaults, and the "
+                      << "first save creates it\n";
+        }
+        return;
+    case RegularFileRead::Status::NotRegular:
+        keepReason_ = read.reason;
+        std::cerr << file_.string() << ": " << read.reason
+                  << "; using the defaults, and it is never saved over\n";
+        return;
+    case RegularFileRead::Status::TooLarge:
+    case RegularFileRead::Status::Failed:
+        setAside(read.reason);
         return;
     }
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        setAside("cannot be opened");
-        return;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-    const std::string content = text.str();
-    if (content.find_first_not_of(" \t\r\n") == std::string::npos) {
+}
+
+void JsonFileStore::take(const std::string& text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
         setAside("is empty");
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(content, nullptr, false);
+    if (jsonNestsDeeperThan(text, MaxNesting)) {
+        setAside("nests deeper than " + std::to_string(MaxNesting) + " levels");
+        return;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
         setAside("is not valid JSON (corrupt or truncated)");
         return;
@@ -74,49 +145,97 @@ void JsonFileStore::load() {
         setAside("does not hold a JSON object");
         return;
     }
+    // A value of the wrong type costs only its own key: the rest is used, and the value stays
+    // in the file for whoever wants to look at it.
     for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-        if (!isStoredValue(it.value())) {
-            setAside("holds a value that is not a number at key \"" + it.key() + "\"");
-            return;
+        if (!it.value().is_number()) {
+            reportUnusable(it.key(), "holds " + shown(it.value()) + ", not a number");
         }
     }
     values_ = std::move(parsed);
 }
 
-void JsonFileStore::setAside(const std::string& reason) {
-    std::filesystem::path bad = path_;
-    bad += ".bad";
+fs::path JsonFileStore::setAsideName(int index) const {
+    fs::path name = file_;
+    name += index == 0 ? ".bad" : ".bad." + std::to_string(index);
+    return name;
+}
+
+bool JsonFileStore::rotateSetAside(std::string& why) const {
     std::error_code error;
-    std::filesystem::rename(path_, bad, error);
-    std::cerr << path_.string() << ": " << reason << "; kept as " << bad.filename().string()
-              << ", using the defaults"
-              << (error ? " (could not move it: " + error.message() + ")" : "") << '\n';
+    fs::remove(setAsideName(SetAsideCopies - 1), error);
+    for (int i = SetAsideCopies - 2; i >= 0; --i) {
+        const fs::path from = setAsideName(i);
+        if (!fs::exists(fs::symlink_status(from, error))) {
+            continue;
+        }
+        fs::rename(from, setAsideName(i + 1), error);
+        if (error) {
+            why = "cannot move " + from.filename().string() + " on: " + error.message();
+            return false;
+        }
+    }
+    return true;
 }
 
-int JsonFileStore::getInt(std::string_view key, int fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->is_number() ? it->get<int>() : fallback;
+void JsonFileStore::setAside(const std::string& reason) {
+    std::string why;
+    std::error_code error;
+    if (rotateSetAside(why)) {
+        fs::rename(file_, setAsideName(0), error);
+        if (error) {
+            why = "cannot move it aside: " + error.message();
+        }
+    }
+    if (!why.empty()) {
+        keepReason_ = reason + ", and it could not be moved aside";
+        std::cerr << file_.string() << ": " << reason << "; " << why
+                  << "; using the defaults, and it is left as it is and not saved over\n";
+        return;
+    }
+    std::cerr << file_.string() << ": " << reason << "; moved to "
+              << setAsideName(0).filename().string() << ", using the defaults\n";
 }
 
-float JsonFileStore::getFloat(std::string_view key, float fallback) const {
+const nlohmann::json* JsonFileStore::find(std::string_view key) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->is_number() ? it->get<float>() : fallback;
+    return it == values_.end() ? nullptr : &*it;
+}
+
+void JsonFileStore::reportUnusable(std::string_view key, const std::string& reason) const {
+    if (reported_.insert(std::string(key)).second) {
+        std::cerr << file_.string() << ": key " << shown(nlohmann::json(key)) << " " << reason
+                  << "; ignored, the other keys are used\n";
+    }
 }
 
 void JsonFileStore::save() {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp";
-    if (!writeDurably(temporary, values_.dump(2) + "\n")) {
-        std::cerr << temporary.string() << ": cannot write: " << std::strerror(errno) << '\n';
-        std::filesystem::remove(temporary, error);
+    if (!keepReason_.empty()) {
+        std::cerr << file_.string() << ": not saved, since it " << keepReason_ << '\n';
         return;
     }
-    std::filesystem::rename(temporary, path_, error);
+    std::error_code error;
+    fs::create_directories(file_.parent_path(), error);
+    fs::path temporary = file_;
+    temporary += ".tmp";
+    std::string why;
+    const std::string text =
+        values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!writeDurably(temporary, text, why)) {
+        std::cerr << temporary.string() << ": " << why << "; the previous file is kept\n";
+        ::unlink(temporary.c_str());
+        return;
+    }
+    fs::rename(temporary, file_, error);
     if (error) {
-        std::cerr << path_.string() << ": cannot replace: " << error.message() << '\n';
-        std::filesystem::remove(temporary, error);
+        std::cerr << file_.string() << ": cannot replace: " << error.message()
+                  << "; the previous file is kept\n";
+        fs::remove(temporary, error);
+        return;
+    }
+    if (!syncFolder(file_.parent_path(), why)) {
+        std::cerr << file_.string() << ": saved, but " << why
+                  << ", so a power cut now could lose the save\n";
     }
 }
 

@@ -23,7 +23,12 @@ bool DragSteering::Step(engine::GameObject& steered, engine::Vec3& beforeViewpor
     if (fresh) {
         beforeViewportPoint = viewportPoint;
     }
-    steered.translate((viewportPoint - beforeViewportPoint) * gain, engine::Space::Self);
+    const engine::Vec3 motion = (viewportPoint - beforeViewportPoint) * gain;
+    // A pointer far enough out overflows on the way to the viewport; moving by infinity would
+    // leave the helicopter at NaN for good.
+    if (std::isfinite(motion.x) && std::isfinite(motion.y) && std::isfinite(motion.z)) {
+        steered.translate(motion, engine::Space::Self);
+    }
     beforeViewportPoint = viewportPoint;
 
     engine::Vec3 p = steered.localPosition();

@@ -19,6 +19,10 @@ struct DragSteering {
     // as the same distance in x.
     static constexpr float VerticalFactor = 1.78125f;
     static constexpr float GridStep = 1.0f / 16.0f;
+    // The sensitivity the settings slider offers; a stored value outside it was never written
+    // by the game, and a huge one would throw the helicopter to infinity.
+    static constexpr float MinSpeedAdjust = 0;
+    static constexpr float MaxSpeedAdjust = 10;
 
     // The main camera's viewport point of the screen point (x, y * VerticalFactor, 0).
     static engine::Vec3 GetViewportPoint(const engine::Camera& camera, float mousePositionX,

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "game/LaunchOptions.h"
+#include "player/DragSteering.h"
 #include "player/HelicopterParts.h"
 #include "player/PlayerState.h"
 #include "player/PlayerStateRespawn.h"
@@ -42,7 +43,9 @@ void PlayerController::SetRemaining(int remaining) {
 
 void PlayerController::onCreated() {
     _muzzleFlash = gameObject().find("MuzzleFlash");
-    _moveSpeedAdjust = engine().store().getFloat("PlayerMoveSpeedAdjust", DefaultMoveSpeedAdjust);
+    _moveSpeedAdjust =
+        engine().store().getFloat("PlayerMoveSpeedAdjust", DefaultMoveSpeedAdjust,
+                                  DragSteering::MinSpeedAdjust, DragSteering::MaxSpeedAdjust);
 }
 
 void PlayerController::onStart() {
@@ -114,7 +117,7 @@ void PlayerController::takeItem(engine::GameObject& item) {
     if (_powerUpLevel < MaxPowerUpLevel) {
         SetPowerUpLevel(_powerUpLevel + 1);
     } else if (GameManager* session = GameManager::Instance()) {
-        session->SetScore(session->Score() + ItemScoreAtFullPower);
+        session->AddScore(ItemScoreAtFullPower);
     }
     scene().destroy(item);
 }

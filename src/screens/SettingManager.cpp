@@ -10,7 +10,8 @@
 namespace game {
 
 void SettingManager::onCreated() {
-    _adjust = engine().store().getFloat(AdjustKey, DefaultAdjust);
+    _adjust = engine().store().getFloat(AdjustKey, DefaultAdjust, DragSteering::MinSpeedAdjust,
+                                        DragSteering::MaxSpeedAdjust);
     if (engine::Slider* slider = _slider.get()) {
         slider->setValue(_adjust);
         // The slider keeps the value within its range; what it holds is what is tried.

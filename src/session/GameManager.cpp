@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Saturating.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -11,6 +12,8 @@
 #include "player/PlayerController.h"
 #include "session/ScoreText.h"
 #include "sound/AudioManager.h"
+
+#include <climits>
 
 namespace game {
 
@@ -85,7 +88,7 @@ std::string GameManager::HighScoreKey(GameDifficulty difficulty) {
 }
 
 int GameManager::StoredHighScore(const engine::Store& store, GameDifficulty difficulty) {
-    return store.getInt(HighScoreKey(difficulty), DefaultHighScore);
+    return store.getInt(HighScoreKey(difficulty), DefaultHighScore, 0, INT_MAX);
 }
 
 void GameManager::onCreated() {
@@ -153,10 +156,14 @@ void GameManager::StopScroll() {
     setScrollSpeed(0);
 }
 
+void GameManager::AddScore(int points) {
+    SetScore(engine::saturatingAdd(_score, points));
+}
+
 void GameManager::TakeBonus() {
-    ++_stageBonusCount;
-    ++_bonusCount;
-    SetScore(_score + MedalScore);
+    _stageBonusCount = engine::saturatingAdd(_stageBonusCount, 1);
+    _bonusCount = engine::saturatingAdd(_bonusCount, 1);
+    AddScore(MedalScore);
 }
 
 void GameManager::NextStage() {
@@ -246,8 +253,8 @@ engine::Sequence GameManager::ShowResultCoroutine() {
 
     int bonus = 0;
     for (int i = 1; i <= _stageBonusCount; ++i) {
-        SetScore(_score + TallyScorePerMedal);
-        bonus += TallyScorePerMedal;
+        AddScore(TallyScorePerMedal);
+        bonus = engine::saturatingAdd(bonus, TallyScorePerMedal);
         setText(_bonusCountText, formatMedalCount(_stageBonusCount - i));
         setText(_bonusScoreText, std::to_string(bonus));
         if (AudioManager* a = audio()) {

@@ -57,6 +57,8 @@ class GameManager : public engine::Behaviour {
     int Score() const { return _score; }
     // Shows the score in seven digits and raises the high score when it is passed.
     void SetScore(int score);
+    // Score + points, held at the largest int rather than wrapping.
+    void AddScore(int points);
     int HighScore() const { return _highScore; }
     void SetHighScore(int highScore);
     // Medals taken in the current stage, not yet counted by the tally.

@@ -49,6 +49,9 @@ TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
         {"5 back 640\n", "moves.txt:2: back takes nothing"},
         {"5\n", "moves.txt:2: expected FRAME and a command"},
         {"0 up\n", "moves.txt:2: frame 0 comes after frame 1"},
+        {"5 down 3.4e38 0\n", "moves.txt:2: \"3.4e38\" is not a number within"},
+        {"5 move 0 -1e7\n", "moves.txt:2: \"-1e7\" is not a number within"},
+        {"5 \x1b[2J\xff\n", "moves.txt:2: unknown command \"\\x1b[2J\\xff\""},
     };
     for (const auto& [line, expected] : cases) {
         std::istringstream in(std::string("1 up\n") + line);

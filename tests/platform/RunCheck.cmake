@@ -59,6 +59,13 @@ elseif(CHECK STREQUAL "bad_script")
     file(WRITE "${WORK}/script.txt" "# fine\n10 down 1 2\n11 hop\n")
     expect_one_line_error("${quick};--input;${WORK}/script.txt" 2 "script.txt:3: unknown command")
     expect_one_line_error("${quick};--input;${WORK}/missing.txt" 2 "missing.txt")
+    # Neither a folder nor an endless device plays as an empty script.
+    expect_one_line_error("${quick};--input;${WORK}" 2 "is a folder, not a regular file")
+    expect_one_line_error("${quick};--input;/dev/zero" 2 "is a device, not a regular file")
+    # The script's own bytes are shown escaped, never sent to the terminal.
+    string(ASCII 27 escape)
+    file(WRITE "${WORK}/escape.txt" "10 ${escape}[2J\n")
+    expect_one_line_error("${quick};--input;${WORK}/escape.txt" 2 "unknown command .\\\\x1b\\[2J")
 elseif(CHECK STREQUAL "corrupt_store")
     file(WRITE "${WORK}/store.json" "{\"HighScore\": 12")
     expect_one_line_error("${quick};--data-dir;${WORK}" 0 "store.json")

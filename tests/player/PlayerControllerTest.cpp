@@ -24,6 +24,25 @@ class PlayerTest : public GameSceneTest {
     float bodyAlpha() { return helicopter().find("Body")->getComponent<engine::Sprite>()->color.a; }
 };
 
+// A sensitivity the slider could not have stored (one that reads as infinity) is not used, so
+// the helicopter stays where a finite drag puts it.
+class HugeSensitivityTest : public PlayerTest {
+  protected:
+    void prepareStore(engine::MemoryStore& store) const override {
+        store.setRaw("PlayerMoveSpeedAdjust", 1e300);
+    }
+};
+
+TEST_F(HugeSensitivityTest, FallsBackToTheDefaultAndStaysFinite) {
+    EXPECT_FLOAT_EQ(player().MoveSpeedAdjust(), 5);
+    headless->setPointer(true, {640, 800});
+    headless->frames(1);
+    headless->setPointer(true, {3.4e38f, 3.4e38f});
+    headless->frames(2);
+    const engine::Vec3 at = helicopter().localPosition();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << ", " << at.y;
+}
+
 TEST_F(PlayerTest, DraggingMovesByTheFingersTravelTimesTenPlusTheStoredSensitivity) {
     EXPECT_FLOAT_EQ(player().MoveSpeedAdjust(), 5);
     const engine::Vec3 start = helicopter().localPosition();

@@ -4,6 +4,8 @@
 #include "engine/ui/UiRect.h"
 
 #include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
 
 namespace game::testing {
 namespace {
@@ -67,6 +69,40 @@ class StoredHighScoreTest : public ScoreTest {
 TEST_F(StoredHighScoreTest, HighScoreIsTheOneOfTheCurrentDifficulty) {
     EXPECT_EQ(session().HighScore(), 1234);
     EXPECT_EQ(textOf("Canvas/HighScoreText"), "0001234");
+}
+
+// Whatever a damaged or hand-edited store holds, the high score read is a score the game
+// could have made, and scores at the top of int's range stay there instead of wrapping.
+TEST(StoredHighScore, OnlyScoresFromZeroToTheLargestIntAreTaken) {
+    const std::vector<std::pair<nlohmann::json, int>> cases{
+        {1e300, 68000},
+        {2147483648u, 68000},
+        {18446744073709551615u, 68000},
+        {-1, 68000},
+        {"lots", 68000},
+        {12.5, 68000},
+        {INT_MAX, INT_MAX},
+        {0, 0},
+        {90000, 90000},
+    };
+    for (const auto& [stored, expected] : cases) {
+        engine::MemoryStore store;
+        store.setRaw("HighScoreHard", stored);
+        EXPECT_EQ(GameManager::StoredHighScore(store, GameManager::GameDifficulty::Hard), expected)
+            << stored;
+    }
+}
+
+TEST_F(ScoreTest, ScoreAndMedalCountSaturateAtTheLargestInt) {
+    session().SetScore(INT_MAX - 100);
+    session().TakeBonus();
+    EXPECT_EQ(session().Score(), INT_MAX);
+    EXPECT_EQ(session().HighScore(), INT_MAX);
+    session().AddScore(INT_MAX);
+    EXPECT_EQ(session().Score(), INT_MAX);
+    session().SetBonusCount(INT_MAX);
+    session().TakeBonus();
+    EXPECT_EQ(session().BonusCount(), INT_MAX);
 }
 
 class GameOverTest : public ScoreTest {

@@ -1,5 +1,7 @@
 #include "engine/headless/InputScript.h"
 
+#include "engine/EscapedText.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -21,7 +23,7 @@ std::optional<std::uint64_t> parseFrame(const std::string& word) {
 std::optional<float> parseCoordinate(const std::string& word) {
     std::istringstream in(word);
     float value = 0;
-    if (!(in >> value) || !in.eof() || !std::isfinite(value)) {
+    if (!(in >> value) || !in.eof() || !(std::fabs(value) <= MaxScriptCoordinate)) {
         return std::nullopt;
     }
     return value;
@@ -43,7 +45,7 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
     InputCommand command;
     const auto frame = parseFrame(words[0]);
     if (!frame) {
-        return "frame \"" + words[0] + "\" is not a whole number";
+        return "frame \"" + escapedText(words[0]) + "\" is not a whole number";
     }
     command.frame = *frame;
     const std::string& verb = words[1];
@@ -55,7 +57,8 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
         const auto x = parseCoordinate(words[2]);
         const auto y = parseCoordinate(words[3]);
         if (!x || !y) {
-            return "\"" + (x ? words[3] : words[2]) + "\" is not a number";
+            return "\"" + escapedText(x ? words[3] : words[2]) +
+                   "\" is not a number within a million pixels of the origin";
         }
         command.position = {*x, *y};
     } else if (verb == "up" || verb == "back") {
@@ -70,7 +73,7 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
         }
         command.control = words[2];
     } else {
-        return "unknown command \"" + verb + "\" (down, move, up, click, back)";
+        return "unknown command \"" + escapedText(verb) + "\" (down, move, up, click, back)";
     }
     out = command;
     return {};
@@ -83,7 +86,7 @@ std::optional<InputScript> parseInputScript(std::istream& in, const std::string&
     InputScript script;
     script.fileName = fileName;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (std::uint64_t number = 1; std::getline(in, line); ++number) {
         std::optional<InputCommand> command;
         std::string what = parseLine(line, command);
         if (what.empty() && command && !script.commands.empty() &&
@@ -92,7 +95,7 @@ std::optional<InputScript> parseInputScript(std::istream& in, const std::string&
                    std::to_string(script.commands.back().frame);
         }
         if (!what.empty()) {
-            error = fileName + ":" + std::to_string(number) + ": " + what;
+            error = escapedText(fileName, 200) + ":" + std::to_string(number) + ": " + what;
             return std::nullopt;
         }
         if (command) {

@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -21,7 +22,7 @@ struct InputCommand {
     // The UI control a click presses.
     std::string control;
     // Where it was in the file, for errors found while playing.
-    int line = 0;
+    std::uint64_t line = 0;
 };
 
 struct InputScript {
@@ -30,7 +31,12 @@ struct InputScript {
     std::string fileName;
 };
 
-// The script, or nullopt with error set to "FILE:LINE: what".
+// Far beyond any screen, yet small enough that nothing computed from it overflows a float.
+inline constexpr float MaxScriptCoordinate = 1e6f;
+// A script is read whole; a day of play at 60 frames a second is a fraction of this.
+inline constexpr std::size_t MaxInputScriptBytes = std::size_t{256} << 20;
+
+// The script, or nullopt with error set to "FILE:LINE: what" (the input's own bytes escaped).
 std::optional<InputScript> parseInputScript(std::istream& in, const std::string& fileName,
                                             std::string& error);
 

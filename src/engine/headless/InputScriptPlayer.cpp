@@ -1,5 +1,7 @@
 #include "engine/headless/InputScriptPlayer.h"
 
+#include "engine/EscapedText.h"
+
 namespace engine {
 
 Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLocator& locate,
@@ -29,8 +31,8 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
                 pointer_ = {true, *centre};
                 liftAt_ = command.frame + 1;
             } else {
-                error = script_.fileName + ":" + std::to_string(command.line) +
-                        ": no UI control named \"" + command.control + "\" on frame " +
+                error = escapedText(script_.fileName, 200) + ":" + std::to_string(command.line) +
+                        ": no UI control named \"" + escapedText(command.control) + "\" on frame " +
                         std::to_string(frame);
                 ++next_;
                 return pointer_;

@@ -2,14 +2,9 @@
 
 namespace engine {
 
-int MemoryStore::getInt(std::string_view key, int fallback) const {
+const nlohmann::json* MemoryStore::find(std::string_view key) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->is_number() ? it->get<int>() : fallback;
-}
-
-float MemoryStore::getFloat(std::string_view key, float fallback) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->is_number() ? it->get<float>() : fallback;
+    return it == values_.end() ? nullptr : &*it;
 }
 
 } // namespace engine

@@ -11,11 +11,13 @@ namespace engine {
 // A store kept in memory; save() copies the values to what a file would hold.
 class MemoryStore : public Store {
   public:
-    int getInt(std::string_view key, int fallback) const override;
-    float getFloat(std::string_view key, float fallback) const override;
     bool hasKey(std::string_view key) const override { return values_.contains(key); }
     void setInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
     void setFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
+    // Any JSON value, as a file might hold it.
+    void setRaw(std::string_view key, nlohmann::json value) {
+        values_[std::string(key)] = std::move(value);
+    }
     void save() override {
         saved_ = values_;
         ++saveCount_;
@@ -25,6 +27,11 @@ class MemoryStore : public Store {
     // What the last save() wrote.
     const nlohmann::json& saved() const { return saved_; }
     int saveCount() const { return saveCount_; }
+
+  protected:
+    const nlohmann::json* find(std::string_view key) const override;
+    // Nothing from outside reaches a store in memory, so there is no one to tell.
+    void reportUnusable(std::string_view, const std::string&) const override {}
 
   private:
     nlohmann::json values_ = nlohmann::json::object();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Text from outside input made safe to print in a one-line message: bytes other than printable
+// ASCII become \xNN (so control and terminal escape bytes are shown, never sent), and anything
+// past maxLength is cut to "...".
+std::string escapedText(std::string_view text, std::size_t maxLength = 60);
+
+} // namespace engine
