@@ -43,6 +43,41 @@ std::string objectLayer(const std::string& object) {
     return R"({"type": "objectgroup", "name": "Enemies", "objects": [)" + object + "]}";
 }
 
+// An object with levels of children "c" inside one another.
+std::string nestedObjects(int levels) {
+    std::string text = R"({"name": "Enemy1")";
+    for (int i = 0; i < levels; ++i) {
+        text += R"(, "children": [{"name": "c")";
+    }
+    for (int i = 0; i < levels; ++i) {
+        text += "}]";
+    }
+    return text + "}";
+}
+
+std::string placeOfLevel(int level) {
+    std::string place = "Enemy1";
+    for (int i = 0; i < level; ++i) {
+        place += "/c";
+    }
+    return place;
+}
+
+// Templates T0000 to T(count - 1), each one a copy of the next.
+std::vector<std::pair<std::string, std::string>> templateChain(int count) {
+    std::vector<std::pair<std::string, std::string>> files;
+    const auto name = [](int i) {
+        std::string n = std::to_string(i);
+        return "T" + std::string(4 - n.size(), '0') + n;
+    };
+    for (int i = 0; i < count; ++i) {
+        files.emplace_back("templates/" + name(i) + ".json",
+                           i + 1 < count ? R"({"template": ")" + name(i + 1) + R"("})"
+                                         : R"({"name": "Last"})");
+    }
+    return files;
+}
+
 struct FaultCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;
@@ -103,6 +138,22 @@ const std::vector<FaultCase>& faultCases() {
          {{"templates/A.json", R"({"name": "A", "children": [{"template": "B"}]})"},
           {"templates/B.json", R"({"name": "B", "children": [{"template": "A"}]})"}},
          "templates/B.json: B/A: template 'A' contains itself (A -> B -> A)"},
+        {"ObjectsNestedTooDeep",
+         {{"templates/Enemy1.json", nestedObjects(40)}},
+         "templates/Enemy1.json: " + placeOfLevel(33) + ": objects nested deeper than 32 levels"},
+        {"CopyNestedTooDeep",
+         {{"templates/Enemy1.json", nestedObjects(30)},
+          {"templates/Wrap.json",
+           R"({"name": "Wrap", "children": [{"name": "a", "children": [{"name": "b",
+               "children": [{"name": "c", "children": [{"template": "Enemy1"}]}]}]}]})"}},
+         "templates/Wrap.json: Wrap/a/b/c/Enemy1: a copy of 'Enemy1' here makes objects nested "
+         "deeper than 32 levels"},
+        {"JsonNestedTooDeep",
+         {{"templates/Enemy1.json", std::string(8000, '[') + std::string(8000, ']')}},
+         "templates/Enemy1.json: nests arrays and objects deeper than 128 levels"},
+        {"TemplateChainTooLong", templateChain(20),
+         "templates/T0015.json: T0016: templates that copy one another go deeper than 16 (T0000 -> "
+         "T0001 -> T0002 -> ... -> T0013 -> T0014 -> T0015 -> T0016)"},
         {"DuplicateTemplate",
          {{"templates/air/Boom.json", R"({"name": "Boom"})"}},
          "templates/air/Boom.json: template 'Boom' is also defined in templates/Boom.json"},
@@ -211,6 +262,24 @@ TEST(ContentFaults, EveryFaultOfAFolderIsReportedAtOnce) {
     const engine::Registry registry = testRegistry();
     engine::Content content;
     EXPECT_EQ(engine::loadContent(folder.root(), registry, content).size(), 5u);
+}
+
+// A chain as long as the ones that used to exhaust the stack: every fault is the chain's.
+TEST(ContentFaults, LongTemplateChainIsReportedNotFollowed) {
+    ContentFolder folder;
+    writeBase(folder);
+    for (const auto& [file, text] : templateChain(3000)) {
+        folder.write(file, text);
+    }
+    const engine::Registry registry = testRegistry();
+    engine::Content content;
+    const auto faults = engine::loadContent(folder.root(), registry, content);
+    ASSERT_FALSE(faults.empty());
+    for (const auto& fault : faults) {
+        EXPECT_NE(fault.find("templates that copy one another go deeper than 16"),
+                  std::string::npos)
+            << fault;
+    }
 }
 
 // Whatever a file holds, loading reports it and goes on.

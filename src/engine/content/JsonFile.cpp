@@ -1,7 +1,8 @@
 #include "engine/content/JsonFile.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/JsonDepth.h"
+#include "engine/RegularFile.h"
+#include "engine/content/ContentLimits.h"
 
 namespace engine {
 
@@ -35,12 +36,17 @@ std::string reason(const nlohmann::json::parse_error& e) {
 std::optional<nlohmann::json> readJsonFile(ContentSession& session,
                                            const std::filesystem::path& file) {
     const std::string name = session.relative(file);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        session.fault(name, "cannot be read");
+    const RegularFileRead read = readRegularFile(file, ContentLimits::MaxFileBytes);
+    if (read.status != RegularFileRead::Status::Read) {
+        session.fault(name, read.reason);
         return std::nullopt;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& text = read.text;
+    if (jsonNestsDeeperThan(text, ContentLimits::MaxJsonNesting)) {
+        session.fault(name, "nests arrays and objects deeper than " +
+                                std::to_string(ContentLimits::MaxJsonNesting) + " levels");
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

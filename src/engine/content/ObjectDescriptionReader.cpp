@@ -1,7 +1,10 @@
 #include "engine/content/ObjectDescriptionReader.h"
 
+#include "engine/content/ContentLimits.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/TemplateCopy.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -27,6 +30,27 @@ std::optional<Vec3> readVec3(const nlohmann::json& value, std::string_view key, 
     return Vec3{(*f)[0], (*f)[1], f->size() > 2 ? (*f)[2] : z};
 }
 
+// Levels of objects below desc; only called on trees already held within the limit.
+std::size_t levelsBelow(const ObjectDescription& desc) {
+    std::size_t deepest = 0;
+    for (const auto& child : desc.children) {
+        deepest = std::max(deepest, 1 + levelsBelow(child));
+    }
+    return deepest;
+}
+
+const std::string tooDeep =
+    "objects nested deeper than " + std::to_string(ContentLimits::MaxObjectDepth) + " levels";
+
+// Counts one level of read() for as long as it runs.
+struct LevelGuard {
+    std::size_t& level;
+    explicit LevelGuard(std::size_t& l) : level(l) { ++level; }
+    ~LevelGuard() { --level; }
+    LevelGuard(const LevelGuard&) = delete;
+    LevelGuard& operator=(const LevelGuard&) = delete;
+};
+
 } // namespace
 
 std::optional<ObjectDescription> ObjectDescriptionReader::copyTemplate(const std::string& name,
@@ -36,15 +60,25 @@ std::optional<ObjectDescription> ObjectDescriptionReader::copyTemplate(const std
     if (root == nullptr) {
         return std::nullopt;
     }
+    const std::size_t level = level_ == 0 ? 0 : level_ - 1;
+    if (level + levelsBelow(*root) > ContentLimits::MaxObjectDepth) {
+        ctx.error("a copy of '" + name + "' here makes " + tooDeep);
+        return std::nullopt;
+    }
     return copyOfTemplate(*root);
 }
 
 ObjectDescription ObjectDescriptionReader::read(const nlohmann::json& value,
                                                 const std::string& place,
                                                 const std::optional<std::string>& defaultName) {
+    const LevelGuard guard(level_);
     LoadContext ctx = contextAt(place);
     ObjectDescription desc;
     if (!expectObject(value, ctx, "an object")) {
+        return desc;
+    }
+    if (level_ - 1 > ContentLimits::MaxObjectDepth) {
+        ctx.error(tooDeep);
         return desc;
     }
     const bool copy = value.contains("template");

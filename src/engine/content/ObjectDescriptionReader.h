@@ -45,6 +45,8 @@ class ObjectDescriptionReader {
     TemplateLibrary* library_;
     std::string file_;
     std::vector<PathCheck> checks_;
+    // How many read() calls are under way: the level of the object being read below the root.
+    std::size_t level_ = 0;
 };
 
 } // namespace engine

@@ -1,8 +1,27 @@
 #include "engine/content/TemplateLibrary.h"
 
+#include "engine/content/ContentLimits.h"
+
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+// "A -> B -> C", with the middle of a long chain left out so that the fault stays one line.
+std::string chainText(const std::vector<std::string>& building, const std::string& last) {
+    std::string chain;
+    for (std::size_t i = 0; i < building.size(); ++i) {
+        if (building.size() > 6 && i == 3) {
+            chain += "... -> ";
+            i = building.size() - 3;
+        }
+        chain += building[i] + " -> ";
+    }
+    return chain + last;
+}
+
+} // namespace
 
 void TemplateLibrary::declare(const std::string& name, const std::string& file, Builder build) {
     if (const Template* other = session_->content.findTemplate(name)) {
@@ -45,6 +64,12 @@ const ObjectDescription* TemplateLibrary::rootToCopy(const std::string& name, Lo
         return nullptr;
     }
     if (entry.state == State::Declared) {
+        if (building_.size() >= ContentLimits::MaxTemplateChain) {
+            ctx.error("templates that copy one another go deeper than " +
+                      std::to_string(ContentLimits::MaxTemplateChain) + " (" +
+                      chainText(building_, name) + ")");
+            return nullptr;
+        }
         build(entry);
     }
     return &entry.target->root;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+// Bounds on what a content folder may hold, each far beyond anything the game's own content
+// needs, so that a broken or hostile file is refused with a fault instead of exhausting the
+// stack or the memory.
+struct ContentLimits {
+    static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
+    // Arrays and objects inside one another in one JSON file.
+    static constexpr std::size_t MaxJsonNesting = 128;
+    // Levels of objects below a template's or scene's root, copies of templates included.
+    static constexpr std::size_t MaxObjectDepth = 32;
+    // Templates whose building needs the next one built first.
+    static constexpr std::size_t MaxTemplateChain = 16;
+    // A sprite sheet or font picture; the decoded picture is then at most 64 MiB.
+    static constexpr int MaxImageSide = 4096;
+    static constexpr float MaxSoundSeconds = 600;
+};
+
+} // namespace engine
