@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/MediaCheck.h"
 #include "app/Startup.h"
 #include "app/WindowRun.h"
 #include "engine/EngineBehaviours.h"
 #include "engine/content/ContentLoader.h"
 #include "game/GameBehaviours.h"
+#include "game/GameScenes.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/BrowserRun.h"
@@ -35,7 +37,13 @@ int main(int argc, char** argv) {
     engine::registerEngineBehaviours(registry);
     game::registerGameBehaviours(registry);
     engine::Content content;
-    const auto faults = engine::loadContent(options->contentDir, registry, content);
+    auto faults = engine::loadContent(options->contentDir, registry, content, game::GameScenes());
+    if (options->checkContent) {
+        // Starting the game reads headers only; the check decodes every picture and sound.
+        for (std::string& fault : app::checkMedia(content)) {
+            faults.push_back(std::move(fault));
+        }
+    }
     for (const std::string& fault : faults) {
         std::cerr << fault << '\n';
     }

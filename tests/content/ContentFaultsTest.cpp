@@ -2,6 +2,7 @@
 #include "TestBehaviours.h"
 #include "engine/content/ContentLoader.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -82,6 +83,8 @@ struct FaultCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;
     std::string expected;
+    // Writes what the files cannot hold as text.
+    std::function<void(const ContentFolder&)> prepare = nullptr;
 };
 
 const std::vector<FaultCase>& faultCases() {
@@ -176,6 +179,14 @@ const std::vector<FaultCase>& faultCases() {
         {"MissingImage",
          {{"sprites/more.json", R"({"image": "gone.png", "frames": {}})"}},
          "sprites/more.json: image 'gone.png' cannot be read"},
+        {"ImageTooLarge",
+         {{"sprites/more.json", R"({"image": "huge.png", "frames": {}})"}},
+         "sprites/more.json: image 'huge.png' is 65536x65536 pixels, more than 4096 a side",
+         [](const ContentFolder& f) { f.writePngHeader("sprites/huge.png", 65536, 65536); }},
+        {"SoundTooLong",
+         {},
+         "sounds/Long.wav: lasts 601 seconds, more than 600",
+         [](const ContentFolder& f) { f.writeWav("sounds/Long.wav", 10, 6010); }},
         {"CorruptWav",
          {{"sounds/music/Stage1.wav", "RIFF\x04\0\0\0WAVX"}},
          "sounds/music/Stage1.wav: is not a RIFF/WAVE file"},
@@ -233,6 +244,9 @@ TEST_P(ContentFaults, ReportsOneLineNamingTheFileAndThePlace) {
     writeBase(folder);
     for (const auto& [file, text] : c.files) {
         folder.write(file, text);
+    }
+    if (c.prepare) {
+        c.prepare(folder);
     }
     const engine::Registry registry = testRegistry();
     engine::Content content;

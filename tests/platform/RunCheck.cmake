@@ -50,6 +50,25 @@ elseif(CHECK STREQUAL "shipped_content")
     if(NOT rc EQUAL 0 OR NOT out STREQUAL "content OK\n")
         message(FATAL_ERROR "--check-content: exit ${rc}\n${out}${err}")
     endif()
+elseif(CHECK STREQUAL "bad_content")
+    # A content folder that is not there, or holds nothing, is no content at all.
+    expect_one_line_error("--check-content;--content;${WORK}/nonexistent" 1 "no content folder")
+    file(MAKE_DIRECTORY "${WORK}/empty")
+    expect_one_line_error("--check-content;--content;${WORK}/empty" 1 "content folder is empty")
+    # The shipped content without its title scene: the check fails, not the start.
+    file(COPY "${CONTENT}/" DESTINATION "${WORK}/content")
+    file(REMOVE "${WORK}/content/scenes/TitleScene.json")
+    expect_one_line_error("--check-content;--content;${WORK}/content" 1
+                          "scenes/TitleScene.json: missing")
+    # A picture whose image data is corrupt, though every header and CRC is whole.
+    file(COPY "${CONTENT}/scenes/TitleScene.json" DESTINATION "${WORK}/content/scenes")
+    file(COPY "${CORRUPT_PNG}" DESTINATION "${WORK}/content/sprites")
+    file(WRITE "${WORK}/content/sprites/corrupt.json" "{\"image\": \"corrupt.png\", \"frames\": {}}")
+    execute_process(COMMAND "${SKYROTOR}" --check-content --content "${WORK}/content"
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 1 OR NOT err MATCHES "sprites/corrupt.png: cannot be decoded")
+        message(FATAL_ERROR "corrupt picture: exit ${rc}\n${out}${err}")
+    endif()
 elseif(CHECK STREQUAL "bad_flag")
     expect_one_line_error("--fly" 2 "unknown option")
     expect_one_line_error("--headless;--frames;ten" 2 "--frames")

@@ -6,12 +6,39 @@
 #include "engine/content/TemplateLibrary.h"
 #include "engine/content/TiledStages.h"
 
+#include <filesystem>
+#include <optional>
+
 namespace engine {
 
+namespace {
+
+std::optional<std::string> folderFault(const std::string& root) {
+    std::error_code error;
+    const auto status = std::filesystem::status(root, error);
+    if (!std::filesystem::exists(status)) {
+        return root + ": no content folder there";
+    }
+    if (!std::filesystem::is_directory(status)) {
+        return root + ": is not a folder, so it holds no content";
+    }
+    if (std::filesystem::directory_iterator(root, error) == std::filesystem::directory_iterator()) {
+        return root + ": the content folder is empty";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<std::string> loadContent(const std::string& root, const Registry& registry,
-                                     Content& content) {
+                                     Content& content,
+                                     const std::vector<std::string>& requiredScenes) {
     std::vector<std::string> errors;
     content.root = root;
+    if (auto fault = folderFault(root)) {
+        errors.push_back(*fault);
+        return errors;
+    }
     ContentSession session{std::filesystem::path(root).lexically_normal(), registry, content,
                            errors};
     // Catalogs first: templates name their sprites, sounds and fonts, maps their tilesets.
@@ -28,6 +55,11 @@ std::vector<std::string> loadContent(const std::string& root, const Registry& re
         loadScenes(session, library);
     } catch (const std::exception& e) {
         errors.push_back(root + ": content cannot be loaded: " + e.what());
+    }
+    for (const std::string& scene : requiredScenes) {
+        if (content.findScene(scene) == nullptr) {
+            errors.push_back("scenes/" + scene + ".json: missing, and the game loads it by name");
+        }
     }
     return errors;
 }

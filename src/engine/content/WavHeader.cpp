@@ -1,8 +1,12 @@
+#include "engine/EscapedText.h"
 #include "engine/content/BinaryHeaders.h"
 #include "engine/content/ByteReader.h"
+#include "engine/content/ContentLimits.h"
 
 #include <array>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -16,20 +20,14 @@ struct WavFormat {
     std::uint16_t blockAlign = 0;
 };
 
-} // namespace
+// Copies up to n bytes from offset at into out; returns how many there were.
+using ReadAt = std::function<std::size_t(std::uint64_t at, unsigned char* out, std::size_t n)>;
 
 // Walks the chunks after "RIFF....WAVE" by their headers alone; the sample data is never read.
-std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason) {
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        reason = "cannot be read";
-        return std::nullopt;
-    }
+std::optional<float> wavSeconds(const ReadAt& read, std::uint64_t fileSize, std::string& reason) {
     std::array<unsigned char, 12> riff{};
-    in.read(reinterpret_cast<char*>(riff.data()), riff.size());
-    if (in.gcount() != 12 || std::string(riff.begin(), riff.begin() + 4) != "RIFF" ||
+    if (read(0, riff.data(), riff.size()) != 12 ||
+        std::string(riff.begin(), riff.begin() + 4) != "RIFF" ||
         std::string(riff.begin() + 8, riff.end()) != "WAVE") {
         reason = "is not a RIFF/WAVE file";
         return std::nullopt;
@@ -38,12 +36,10 @@ std::optional<float> readWavSeconds(const std::filesystem::path& file, std::stri
     std::uint64_t at = 12;
     while (at + 8 <= fileSize) {
         std::array<unsigned char, 8> chunk{};
-        in.seekg(static_cast<std::streamoff>(at));
-        in.read(reinterpret_cast<char*>(chunk.data()), chunk.size());
-        if (in.gcount() != 8) {
+        if (read(at, chunk.data(), chunk.size()) != 8) {
             break;
         }
-        const std::string id(chunk.begin(), chunk.begin() + 4);
+        const std::string id = escapedText(std::string(chunk.begin(), chunk.begin() + 4));
         const std::uint64_t size = littleEndian32(chunk.data() + 4);
         const std::uint64_t body = at + 8;
         if (body + size > fileSize) {
@@ -52,8 +48,7 @@ std::optional<float> readWavSeconds(const std::filesystem::path& file, std::stri
         }
         if (id == "fmt ") {
             std::array<unsigned char, 16> fmt{};
-            in.read(reinterpret_cast<char*>(fmt.data()), fmt.size());
-            if (size < 16 || in.gcount() != 16) {
+            if (size < 16 || read(body, fmt.data(), fmt.size()) != 16) {
                 reason = "has a short fmt chunk";
                 return std::nullopt;
             }
@@ -69,12 +64,51 @@ std::optional<float> readWavSeconds(const std::filesystem::path& file, std::stri
                 reason = "has its data before its fmt chunk";
                 return std::nullopt;
             }
-            return static_cast<float>(static_cast<double>(size) / format->byteRate);
+            const double seconds = static_cast<double>(size) / format->byteRate;
+            if (seconds > ContentLimits::MaxSoundSeconds) {
+                std::ostringstream text;
+                text << "lasts " << static_cast<long long>(seconds) << " seconds, more than "
+                     << ContentLimits::MaxSoundSeconds << " (ten minutes)";
+                reason = text.str();
+                return std::nullopt;
+            }
+            return static_cast<float>(seconds);
         }
         at = body + size + (size & 1);
     }
     reason = format ? "has no data chunk" : "has no fmt chunk";
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason) {
+    std::error_code ec;
+    const auto fileSize = std::filesystem::file_size(file, ec);
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !in) {
+        reason = "cannot be read";
+        return std::nullopt;
+    }
+    const ReadAt read = [&in](std::uint64_t at, unsigned char* out, std::size_t n) {
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(at));
+        in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
+        return static_cast<std::size_t>(in.gcount());
+    };
+    return wavSeconds(read, fileSize, reason);
+}
+
+std::optional<float> wavSecondsOf(std::string_view bytes, std::string& reason) {
+    const ReadAt read = [bytes](std::uint64_t at, unsigned char* out, std::size_t n) {
+        if (at >= bytes.size()) {
+            return std::size_t{0};
+        }
+        const std::string_view part = bytes.substr(static_cast<std::size_t>(at), n);
+        std::copy(part.begin(), part.end(), out);
+        return part.size();
+    };
+    return wavSeconds(read, bytes.size(), reason);
 }
 
 } // namespace engine

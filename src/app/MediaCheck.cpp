@@ -1,0 +1,48 @@
+#include "app/MediaCheck.h"
+
+#include "engine/RegularFile.h"
+#include "engine/sdl/MediaDecoder.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// A ten-minute stereo track at 48 kHz in 32-bit samples fits well inside.
+constexpr std::size_t MaxMediaBytes = std::size_t{512} << 20;
+
+using Decoder = std::function<std::optional<std::string>(std::string_view)>;
+
+void check(const std::string& root, const std::string& path, const Decoder& decode,
+           std::vector<std::string>& faults) {
+    const std::string name = std::filesystem::path(path).lexically_relative(root).generic_string();
+    const engine::RegularFileRead read = engine::readRegularFile(path, MaxMediaBytes);
+    if (read.status != engine::RegularFileRead::Status::Read) {
+        faults.push_back(name + ": " + read.reason);
+        return;
+    }
+    if (auto fault = decode(read.text)) {
+        faults.push_back(name + ": " + *fault);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> checkMedia(const engine::Content& content) {
+    const std::string root =
+        std::filesystem::absolute(content.root).lexically_normal().generic_string();
+    std::vector<std::string> faults;
+    for (const auto& [name, sheet] : content.sheets) {
+        check(root, sheet->imagePath, engine::pngDecodeFault, faults);
+    }
+    for (const auto& [name, clip] : content.sounds) {
+        check(root, clip->path, engine::wavDecodeFault, faults);
+    }
+    return faults;
+}
+
+} // namespace app

@@ -1,0 +1,56 @@
+#include "engine/sdl/MediaDecoder.h"
+
+#include "engine/content/BinaryHeaders.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+
+SDL_RWops* readerOf(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+} // namespace
+
+std::optional<std::string> pngDecodeFault(std::string_view bytes) {
+    std::string reason;
+    const auto size = pngSizeOf(bytes, reason);
+    if (!size) {
+        return reason;
+    }
+    if (auto fault = pngChunkFault(bytes)) {
+        return fault;
+    }
+    SDL_RWops* reader = readerOf(bytes);
+    SDL_Surface* surface = IMG_LoadPNG_RW(reader);
+    SDL_RWclose(reader);
+    if (surface == nullptr) {
+        return std::string("cannot be decoded: ") + IMG_GetError();
+    }
+    const bool sameSize = surface->w == size->width && surface->h == size->height;
+    SDL_FreeSurface(surface);
+    if (!sameSize) {
+        return std::string("decodes to another size than its header says");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> wavDecodeFault(std::string_view bytes) {
+    std::string reason;
+    if (!wavSecondsOf(bytes, reason)) {
+        return reason;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(readerOf(bytes), 1, &spec, &samples, &length) == nullptr) {
+        return std::string("cannot be decoded: ") + SDL_GetError();
+    }
+    SDL_FreeWAV(samples);
+    return std::nullopt;
+}
+
+} // namespace engine

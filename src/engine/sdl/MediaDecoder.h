@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Decodes a whole PNG or WAV from its bytes, as drawing or playing it will, so that corrupt
+// image data, bad CRCs and broken sample formats are found before a player meets them. The
+// header's size and length limits are checked first, so nothing too large is ever allocated.
+// Each returns why the file cannot be used, or nothing when it decodes.
+std::optional<std::string> pngDecodeFault(std::string_view bytes);
+std::optional<std::string> wavDecodeFault(std::string_view bytes);
+
+} // namespace engine
