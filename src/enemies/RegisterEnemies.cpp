@@ -15,6 +15,7 @@
 #include "enemies/Enemy8Controller.h"
 #include "enemies/Enemy9Controller.h"
 #include "engine/Registry.h"
+#include "game/UnitLimits.h"
 
 namespace game {
 
@@ -22,8 +23,8 @@ namespace game {
 template <class T> void registerEnemyType(engine::Registry& registry, const char* name) {
     registry.add<T>(name)
         .field("_explosionPrefab", &EnemyController::_explosionPrefab)
-        .field("_life", &EnemyController::_life)
-        .field("_score", &EnemyController::_score);
+        .field("_life", &EnemyController::_life, engine::inRange(1, UnitLimits::MaxLife))
+        .field("_score", &EnemyController::_score, engine::inRange(0, UnitLimits::MaxScore));
 }
 
 void registerEnemies(engine::Registry& registry) {

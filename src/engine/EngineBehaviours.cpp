@@ -16,65 +16,79 @@
 
 namespace engine {
 
+namespace {
+
+// What content may set the engine's numbers to: far past any real scene, short of what would
+// overflow the arithmetic built on them. Colours, anchors and volumes are fractions.
+constexpr int SortLimit = 100000;
+// World units; the view is 8 wide.
+constexpr double ColliderLimit = 64;
+// Canvas pixels; the canvas is 128 to a few hundred a side.
+constexpr double UiLimit = 1000000;
+
+} // namespace
+
 void registerEngineBehaviours(Registry& registry) {
+    registry.addColliderLayers({"Default"});
     registry.add<Sprite>("Sprite")
         .field("sprite", &Sprite::sprite)
-        .field("color", &Sprite::color)
-        .field("order", &Sprite::order)
+        .field("color", &Sprite::color, inRange(0, 1))
+        .field("order", &Sprite::order, inRange(-SortLimit, SortLimit))
         .field("flipX", &Sprite::flipX)
         .field("flipY", &Sprite::flipY);
     registry.add<CircleCollider>("CircleCollider")
-        .field("radius", &CircleCollider::radius)
-        .field("offset", &Collider::offset)
-        .field("layer", &Collider::layer)
-        .field("ignores", &Collider::ignores);
+        .field("radius", &CircleCollider::radius, inRange(0, ColliderLimit))
+        .field("offset", &Collider::offset, inRange(-ColliderLimit, ColliderLimit))
+        .field("layer", &Collider::layer, colliderLayer())
+        .field("ignores", &Collider::ignores, colliderLayer());
     registry.add<BoxCollider>("BoxCollider")
-        .field("size", &BoxCollider::size)
-        .field("offset", &Collider::offset)
-        .field("layer", &Collider::layer)
-        .field("ignores", &Collider::ignores);
+        .field("size", &BoxCollider::size, inRange(0, ColliderLimit))
+        .field("offset", &Collider::offset, inRange(-ColliderLimit, ColliderLimit))
+        .field("layer", &Collider::layer, colliderLayer())
+        .field("ignores", &Collider::ignores, colliderLayer());
     registry.add<Animator>("Animator")
         .field("controller", &Animator::controller)
         .field("destroyWhenDone", &Animator::destroyWhenDone);
     registry.add<Camera>("Camera")
-        .field("orthographicSize", &Camera::orthographicSize)
-        .field("background", &Camera::background);
+        .field("orthographicSize", &Camera::orthographicSize, above(0, 1000))
+        .field("background", &Camera::background, inRange(0, 1));
     registry.add<TileLayer>("TileLayer")
         .field("tileset", &TileLayer::tileset)
-        .field("width", &TileLayer::width)
-        .field("height", &TileLayer::height)
-        .field("tiles", &TileLayer::tiles)
-        .field("order", &TileLayer::order);
+        .field("width", &TileLayer::width, inRange(1, TileLayer::MaxSide))
+        .field("height", &TileLayer::height, inRange(1, TileLayer::MaxSide))
+        .field("tiles", &TileLayer::tiles, inRange(-1, 1 << 20))
+        .field("order", &TileLayer::order, inRange(-SortLimit, SortLimit));
     registry.add<AudioChannel>("AudioChannel")
         .field("clip", &AudioChannel::clip)
         .field("loop", &AudioChannel::loop)
-        .field("volume", &AudioChannel::volume_);
-    registry.add<Canvas>("Canvas").field("sortOrder", &Canvas::sortOrder);
+        .field("volume", &AudioChannel::volume_, inRange(0, 1));
+    registry.add<Canvas>("Canvas").field("sortOrder", &Canvas::sortOrder,
+                                         inRange(-SortLimit, SortLimit));
     registry.add<UiRect>("UiRect")
-        .field("anchorMin", &UiRect::anchorMin)
-        .field("anchorMax", &UiRect::anchorMax)
-        .field("pivot", &UiRect::pivot)
-        .field("size", &UiRect::size);
+        .field("anchorMin", &UiRect::anchorMin, inRange(0, 1))
+        .field("anchorMax", &UiRect::anchorMax, inRange(0, 1))
+        .field("pivot", &UiRect::pivot, inRange(-16, 16))
+        .field("size", &UiRect::size, inRange(-UiLimit, UiLimit));
     registry.add<Image>("Image")
         .field("sprite", &Image::sprite)
-        .field("color", &Image::color)
+        .field("color", &Image::color, inRange(0, 1))
         .field("tiled", &Image::tiled)
         .field("blocksPointer", &Image::blocksPointer);
     registry.add<Text>("Text")
         .field("text", &Text::text)
         .field("font", &Text::font)
-        .field("color", &Text::color)
+        .field("color", &Text::color, inRange(0, 1))
         .enumField("align", &Text::align, {"Left", "Center", "Right"})
-        .field("scale", &Text::scale)
-        .field("shadowColor", &Text::shadowColor);
+        .field("scale", &Text::scale, inRange(1, 64))
+        .field("shadowColor", &Text::shadowColor, inRange(0, 1));
     registry.add<Button>("Button")
         .field("onClick", &Button::onClick)
         .field("interactable", &Button::interactable);
     registry.add<Slider>("Slider")
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
+        .field("minValue", &Slider::minValue, inRange(-UiLimit, UiLimit))
+        .field("maxValue", &Slider::maxValue, inRange(-UiLimit, UiLimit))
         .field("wholeNumbers", &Slider::wholeNumbers)
-        .field("value", &Slider::value_)
+        .field("value", &Slider::value_, inRange(-UiLimit, UiLimit))
         .field("onValueChanged", &Slider::onValueChanged)
         .field("trackSprite", &Slider::trackSprite)
         .field("fillSprite", &Slider::fillSprite)

@@ -1,8 +1,11 @@
 #include "engine/FieldCodec.h"
 
 #include "engine/Registry.h"
+#include "engine/content/JsonFields.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -25,14 +28,101 @@ std::string describe(const nlohmann::json& value) {
     return text;
 }
 
+std::optional<float> asFloat(const nlohmann::json& value) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(d);
+}
+
+namespace {
+
+// 100 rather than 100.0, and 0.5 as it stands.
+std::string numberText(double v) {
+    if (std::trunc(v) == v && std::fabs(v) < 1e15) {
+        return std::to_string(static_cast<long long>(v));
+    }
+    return nlohmann::json(v).dump();
+}
+
+FieldCheck rangeCheck(double min, double max, bool minExclusive) {
+    const std::string wanted =
+        minExclusive ? "a number above " + numberText(min) + ", up to " + numberText(max)
+                     : "a number from " + numberText(min) + " to " + numberText(max);
+    const auto holds = [=](const nlohmann::json& v) {
+        if (!v.is_number()) {
+            return true;
+        }
+        const double d = v.get<double>();
+        return (minExclusive ? d > min : d >= min) && d <= max;
+    };
+    return [=](const nlohmann::json& value, LoadContext& ctx) {
+        if (!value.is_array()) {
+            if (holds(value)) {
+                return true;
+            }
+            ctx.error("expected " + wanted + ", found " + describe(value));
+            return false;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (!holds(value[i])) {
+                ctx.error("[" + std::to_string(i) + "]: expected " + wanted + ", found " +
+                          describe(value[i]));
+                return false;
+            }
+        }
+        return true;
+    };
+}
+
+} // namespace
+
+FieldCheck inRange(double min, double max) {
+    return rangeCheck(min, max, false);
+}
+
+FieldCheck above(double min, double max) {
+    return rangeCheck(min, max, true);
+}
+
+FieldCheck colliderLayer() {
+    return [](const nlohmann::json& value, LoadContext& ctx) {
+        const auto& known = ctx.registry.colliderLayers();
+        const auto check = [&](const nlohmann::json& name) {
+            if (!name.is_string() ||
+                std::find(known.begin(), known.end(), name.get<std::string>()) != known.end()) {
+                return true;
+            }
+            std::string list;
+            for (const auto& k : known) {
+                list += (list.empty() ? "" : ", ") + k;
+            }
+            ctx.error("unknown collider layer " + describe(name) + " (known: " + list + ")");
+            return false;
+        };
+        if (!value.is_array()) {
+            return check(value);
+        }
+        for (const auto& name : value) {
+            if (!check(name)) {
+                return false;
+            }
+        }
+        return true;
+    };
+}
+
 std::optional<int> decodeEnum(const nlohmann::json& value, const std::vector<std::string>& names,
                               LoadContext& ctx) {
     if (value.is_number_integer()) {
-        const int index = value.get<int>();
-        if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
-            ctx.error("value " + std::to_string(index) + " is out of range 0.." +
+        const auto index = asInt(value, 0, static_cast<int>(names.size()) - 1);
+        if (!index) {
+            ctx.error("value " + describe(value) + " is out of range 0.." +
                       std::to_string(names.size() - 1));
-            return std::nullopt;
         }
         return index;
     }
@@ -61,11 +151,12 @@ std::optional<std::vector<float>> decodeFloats(const nlohmann::json& v, std::siz
     }
     std::vector<float> out;
     for (const auto& item : v) {
-        if (!item.is_number() || !std::isfinite(static_cast<float>(item.get<double>()))) {
+        const auto f = asFloat(item);
+        if (!f) {
             ctx.error("expected a number, found " + describe(item));
             return std::nullopt;
         }
-        out.push_back(item.get<float>());
+        out.push_back(*f);
     }
     return out;
 }

@@ -51,6 +51,18 @@ std::optional<int> decodeEnum(const nlohmann::json& value, const std::vector<std
 UiAction::Binding decodeAction(const nlohmann::json& value, LoadContext& ctx);
 
 std::string describe(const nlohmann::json& value);
+// A JSON number that a float holds (finite, within float's range), converted; nothing else.
+std::optional<float> asFloat(const nlohmann::json& value);
+
+// A check of a content value beyond its type: true when fine, else false after a fault in ctx.
+using FieldCheck = std::function<bool(const nlohmann::json&, LoadContext&)>;
+// A number, or each number of a list (a vector, a colour, a list of whole numbers), within
+// [min, max]; values of another type are left for the field's own decoding to report.
+FieldCheck inRange(double min, double max);
+// The same with min itself refused: an interval that must be longer than 0.
+FieldCheck above(double min, double max);
+// A collider layer name, or a list of them, that the registry knows.
+FieldCheck colliderLayer();
 
 template <class T> using Getter = std::function<T(const InstantiateContext&)>;
 
@@ -93,11 +105,12 @@ template <> struct FieldCodec<int> {
 template <> struct FieldCodec<float> {
     static std::string typeName() { return "float"; }
     static Getter<float> decode(const nlohmann::json& v, LoadContext& ctx) {
-        if (!v.is_number() || !std::isfinite(static_cast<float>(v.get<double>()))) {
+        const auto f = asFloat(v);
+        if (!f) {
             ctx.error("expected a number, found " + describe(v));
             return nullptr;
         }
-        return constant(v.get<float>());
+        return constant(*f);
     }
 };
 

@@ -3,10 +3,12 @@
 #include "engine/FieldCodec.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -50,9 +52,16 @@ class Registry {
     const std::map<std::string, std::unique_ptr<BehaviourClass>, std::less<>>& classes() const {
         return classes_;
     }
+    // The collider layers content may name; a name not among them is a fault, not a new
+    // layer (a misspelt one would silently never touch anything).
+    void addColliderLayers(std::initializer_list<std::string> names) {
+        colliderLayers_.insert(colliderLayers_.end(), names);
+    }
+    const std::vector<std::string>& colliderLayers() const { return colliderLayers_; }
 
   private:
     std::map<std::string, std::unique_ptr<BehaviourClass>, std::less<>> classes_;
+    std::vector<std::string> colliderLayers_;
 };
 
 template <class C> class ClassBuilder {
@@ -61,11 +70,21 @@ template <class C> class ClassBuilder {
 
     // A data member of C or of one of its bases.
     template <class B, class T> ClassBuilder& field(std::string name, T B::*member) {
+        return field(std::move(name), member, FieldCheck());
+    }
+    // The same, with what content may set it to held by check (inRange, above, ...). Every
+    // numeric field takes a range that says what the game means by it.
+    template <class B, class T>
+    ClassBuilder& field(std::string name, T B::*member, FieldCheck check) {
         static_assert(std::is_base_of_v<B, C>);
         FieldInfo info;
         info.name = name;
         info.typeName = FieldCodec<T>::typeName();
-        info.decode = [member](const nlohmann::json& value, LoadContext& ctx) -> FieldApplier {
+        info.decode = [member, check](const nlohmann::json& value,
+                                      LoadContext& ctx) -> FieldApplier {
+            if (check && !check(value, ctx)) {
+                return nullptr;
+            }
             auto get = FieldCodec<T>::decode(value, ctx);
             if (!get) {
                 return nullptr;

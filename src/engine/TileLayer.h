@@ -13,6 +13,9 @@ struct Tileset;
 class TileLayer : public Behaviour {
   public:
     const Tileset* tileset = nullptr;
+    // Tiles a side at most: 256 screens of a stage, and width x height stays within an int.
+    static constexpr int MaxSide = 4096;
+
     int width = 0;
     int height = 0;
     std::vector<int> tiles;

@@ -14,6 +14,8 @@ namespace game {
 
 // Each subsystem registers its own classes; add a subsystem's call here.
 void registerGameBehaviours(engine::Registry& registry) {
+    // Every collider layer the game's content uses; a new kind of body adds its own here.
+    registry.addColliderLayers({"Player", "Shot", "Item", "Enemy", "EnemyBullet", "Ground"});
     registerSession(registry);
     registerPlayer(registry);
     registerSound(registry);

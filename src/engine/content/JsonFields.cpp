@@ -90,11 +90,12 @@ std::optional<float> readNumber(const nlohmann::json& object, std::string_view k
         }
         return fallback;
     }
-    if (!v->is_number() || !std::isfinite(v->get<double>()) || std::abs(v->get<double>()) > 1e30) {
+    const auto f = asFloat(*v);
+    if (!f || std::abs(*f) > 1e30f) {
         ctx.error(inQuotes(key) + ": expected a number, found " + describe(*v));
         return std::nullopt;
     }
-    return v->get<float>();
+    return f;
 }
 
 std::optional<bool> readBool(const nlohmann::json& object, std::string_view key, LoadContext& ctx,

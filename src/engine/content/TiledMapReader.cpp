@@ -1,5 +1,6 @@
 #include "engine/content/TiledMapReader.h"
 
+#include "engine/TileLayer.h"
 #include "engine/content/DescriptionPaths.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/TiledProperties.h"
@@ -54,8 +55,8 @@ ObjectDescription TiledMapReader::read(const nlohmann::json& map) {
 bool TiledMapReader::readHeader(const nlohmann::json& map, LoadContext& ctx) {
     auto orientation = readString(map, "orientation", ctx, "orthogonal");
     auto infinite = readBool(map, "infinite", ctx, false);
-    auto width = readInt(map, "width", ctx, 1, 1 << 16);
-    auto height = readInt(map, "height", ctx, 1, 1 << 16);
+    auto width = readInt(map, "width", ctx, 1, TileLayer::MaxSide);
+    auto height = readInt(map, "height", ctx, 1, TileLayer::MaxSide);
     auto tileWidth = readInt(map, "tilewidth", ctx, PixelsPerUnit, PixelsPerUnit);
     auto tileHeight = readInt(map, "tileheight", ctx, PixelsPerUnit, PixelsPerUnit);
     if (orientation && *orientation != "orthogonal") {
@@ -164,8 +165,8 @@ void TiledMapReader::readTileLayer(const nlohmann::json& layer, std::size_t inde
     LoadContext ctx = reader_.contextAt(place);
     desc.position.x -= static_cast<float>(widthPx_) / (2 * PixelsPerUnit);
     const BehaviourClass* tileLayer = session_->registry.find("TileLayer");
-    auto width = readInt(layer, "width", ctx, 1, 1 << 16);
-    auto height = readInt(layer, "height", ctx, 1, 1 << 16);
+    auto width = readInt(layer, "width", ctx, 1, TileLayer::MaxSide);
+    auto height = readInt(layer, "height", ctx, 1, TileLayer::MaxSide);
     const auto data = layer.find("data");
     if (layer.value("encoding", std::string("csv")) != "csv") {
         ctx.error("tile data must be saved as CSV, not " + describe(layer["encoding"]));
