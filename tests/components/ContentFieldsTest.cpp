@@ -21,6 +21,9 @@ TEST_F(ComponentFixture, ContentFieldsReachTheComponents) {
     EXPECT_EQ(o.getComponent<Text>()->align, Text::Align::Right);
     EXPECT_EQ(o.getComponent<Text>()->scale, 2);
 
-    desc.components = {component("AudioChannel", {{"volume", 3}})};
-    EXPECT_FLOAT_EQ(build(desc).getComponent<AudioChannel>()->volume(), 1);
+    // Content may not give a volume above 1 (the loader refuses it); set in code, it is held.
+    desc.components = {component("AudioChannel", {{"volume", 1}})};
+    AudioChannel* channel = build(desc).getComponent<AudioChannel>();
+    channel->setVolume(3);
+    EXPECT_FLOAT_EQ(channel->volume(), 1);
 }

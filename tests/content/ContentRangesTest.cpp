@@ -22,8 +22,9 @@ struct RangeCase {
 TEST(ContentRanges, NumbersOutsideWhatTheGameMeansAreFaults) {
     const std::vector<RangeCase> cases{
         {"EnemyManager", "_enemyCount", "3", ""},
-        {"EnemyManager", "_enemyCount", "1000000000", "expected a number from 1 to 100"},
-        {"EnemyManager", "_enemyCount", "2147483647", "expected a number from 1 to 100"},
+        {"EnemyManager", "_enemyCount", "0", ""},
+        {"EnemyManager", "_enemyCount", "1000000000", "expected a number from 0 to 100"},
+        {"EnemyManager", "_enemyCount", "2147483647", "expected a number from 0 to 100"},
         {"EnemyManager", "_interval", "0.5", ""},
         {"EnemyManager", "_interval", "0", "expected a number above 0, up to 60"},
         {"EnemyManager", "_interval", "-1", "expected a number above 0, up to 60"},
@@ -37,6 +38,7 @@ TEST(ContentRanges, NumbersOutsideWhatTheGameMeansAreFaults) {
         {"BoxCollider", "size", "[1, -2]", "[1]: expected a number from 0 to 64"},
         {"Sprite", "color", "[1, 1, 2]", "[2]: expected a number from 0 to 1"},
         {"TileLayer", "width", "65536", "expected a number from 1 to 4096"},
+        {"AudioChannel", "volume", "3", "expected a number from 0 to 1"},
     };
     engine::Registry registry;
     engine::registerEngineBehaviours(registry);
