@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tools and its tests need, when any is missing.
+# Installs the Debian packages the game, its tools and its tests need, and any named on the
+# command line, when one is missing.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,8 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
+# A script that needs more (the clang checks) names it: scripts/install-deps.sh clang ...
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
