@@ -10,8 +10,9 @@ dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSKYROTOR_WERROR=ON -DSKYROTOR_FUZZ=ON -DSKYROTOR_TOOLS=OFF >/dev/null
 
-# Inputs per target: the file-backed ones run about a thousand a second, the others far more.
-declare -A runs=([store]=20000 [content]=20000 [tiledmap]=20000
+# Inputs per target: the file-backed ones run a few hundred to a thousand a second (each store
+# input is saved and synced to the disk), the others far more.
+declare -A runs=([store]=10000 [content]=20000 [tiledmap]=20000
                  [png]=200000 [wav]=200000 [inputscript]=200000)
 targets=()
 for name in "${!runs[@]}"; do
