@@ -102,11 +102,11 @@ TEST(CanvasAreasTest, AWideCanvasKeepsAWholePixelPortraitBandBetweenItsSidePanel
         float bandX, leftWidth, rightWidth;
     };
     const Case cases[] = {
-        {128, 228, 0, 0, 0},                     // portrait: the band is the canvas
-        {128, 284.4f, 0, 0, 0},                  // a tall phone
-        {128.25f, 228, 0, 0, 0.25f},             // 9:16: the hair left over stays at the right
-        {228, 228, 50, 50, 50},                  // square
-        {405.33334f, 228, 139, 139, 138.33334f}, // 16:9: the band's edges on whole pixels
+        {128, 228, 0, 0, 0},              // portrait: the band is the canvas
+        {128, 284.4f, 0, 0, 0},           // a tall phone
+        {128.25f, 228, 0, 0, 1},          // 9:16: the hair's whole column, at the right
+        {228, 228, 50, 50, 50},           // square
+        {405.33334f, 228, 139, 139, 139}, // 16:9: whole pixels, the last one hanging off
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.canvasWidth);
