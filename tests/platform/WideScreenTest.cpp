@@ -213,3 +213,22 @@ TEST_F(WideScreenTest, ThePointerMapsToTheWorldPointDrawnUnderIt) {
         EXPECT_NEAR(underPointer.y, helicopter.y, 1.0f / 32);
     }
 }
+
+// Nothing of the layout is kept from one size to the next: turned to landscape and back, the
+// game scene draws exactly what it drew before.
+TEST_F(WideScreenTest, TurnedSidewaysAndBackThePictureIsTheSame) {
+    // The clock stands still, so that only the screen's size changes between pictures.
+    headless->setStep(0);
+    useScreen({384, 684});
+    headless->frames(1);
+    const CanvasPicture portrait = CanvasPicture::drawAtCanvasSize(drawList());
+    for (const Screen screen : WideScreens) {
+        SCOPED_TRACE(nameOf(screen));
+        useScreen(screen);
+        headless->frames(1);
+        EXPECT_GT(CanvasPicture::drawAtCanvasSize(drawList()).width, portrait.width);
+        useScreen({384, 684});
+        headless->frames(1);
+        EXPECT_EQ(CanvasPicture::drawAtCanvasSize(drawList()).rgb, portrait.rgb);
+    }
+}
