@@ -4,6 +4,8 @@
 #include "engine/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiOrder.h"
 #include "screens/ApplicationResolution.h"
 
 #include <algorithm>
@@ -231,4 +233,28 @@ TEST_F(WideScreenTest, TurnedSidewaysAndBackThePictureIsTheSame) {
         headless->frames(1);
         EXPECT_EQ(CanvasPicture::drawAtCanvasSize(drawList()).rgb, portrait.rgb);
     }
+}
+
+// The right panel's readouts follow the session, and only wide screens show them.
+TEST_F(WideScreenTest, TheSidePanelShowsTheAreaAndThePowerLevel) {
+    engine::GameObject& pips = *engine().scene()->find("Canvas/PowerGauge/Pips");
+    engine::GameObject& area = *engine().scene()->find("Canvas/AreaText");
+    const auto shown = [this](const engine::GameObject& o) {
+        const auto all = engine::uiObjectsInDrawOrder(*engine().scene());
+        return std::find(all.begin(), all.end(), &o) != all.end();
+    };
+    useScreen({1920, 1080});
+    player().SetPowerUpLevel(3);
+    headless->frames(1);
+    EXPECT_TRUE(shown(pips));
+    EXPECT_FLOAT_EQ(pips.getComponent<engine::UiRect>()->size.x, 4 * 8);
+    EXPECT_EQ(area.getComponent<engine::Text>()->text, "1");
+    session().NextStage();
+    player().SetPowerUpLevel(0);
+    headless->frames(1);
+    EXPECT_FLOAT_EQ(pips.getComponent<engine::UiRect>()->size.x, 8);
+    EXPECT_EQ(area.getComponent<engine::Text>()->text, "2");
+    useScreen({1080, 1920});
+    EXPECT_FALSE(shown(pips));
+    EXPECT_FALSE(shown(area));
 }
