@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiOrder.h"
+#include "player/DragSteering.h"
 #include "screens/ApplicationResolution.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::string nameOf(Screen s) {
 }
 
 // The camera pans to 0.8 of the helicopter's offset, which is held within 3.5 of the centre.
-constexpr float FurthestPan = 0.8f * 3.5f;
+constexpr float FurthestPan = 0.8f * game::DragSteering::MoveRangeX;
 
 class WideScreenTest : public GameSceneTest {
   protected:
@@ -145,7 +146,8 @@ TEST_F(AirWaveOnAWideScreenTest, AirUnitsAreFirstDrawnEnteringAcrossTheEdge) {
         int entered = 0;
         for (int frame = 0; frame < 40 * 60; ++frame) {
             // Half the time hard against the right, half against the left.
-            const float side = (frame / 600) % 2 == 0 ? 3.5f : -3.5f;
+            const float side = (frame / 600) % 2 == 0 ? game::DragSteering::MoveRangeX
+                                                      : -game::DragSteering::MoveRangeX;
             engine::GameObject& helicopter = *session().Player();
             helicopter.setLocalPosition({side, helicopter.localPosition().y, 0});
             headless->frames(1);
