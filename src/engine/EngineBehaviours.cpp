@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelPlacement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -68,7 +69,16 @@ void registerEngineBehaviours(Registry& registry) {
         .field("anchorMin", &UiRect::anchorMin, inRange(0, 1))
         .field("anchorMax", &UiRect::anchorMax, inRange(0, 1))
         .field("pivot", &UiRect::pivot, inRange(-16, 16))
-        .field("size", &UiRect::size, inRange(-UiLimit, UiLimit));
+        .field("size", &UiRect::size, inRange(-UiLimit, UiLimit))
+        .enumField("area", &UiRect::area, {"Canvas", "Band", "LeftPanel", "RightPanel"});
+    registry.add<PanelPlacement>("PanelPlacement")
+        .enumField("panel", &PanelPlacement::panel, {"Left", "Right"})
+        .field("anchorMin", &PanelPlacement::anchorMin, inRange(0, 1))
+        .field("anchorMax", &PanelPlacement::anchorMax, inRange(0, 1))
+        .field("pivot", &PanelPlacement::pivot, inRange(-16, 16))
+        .field("offset", &PanelPlacement::offset, inRange(-UiLimit, UiLimit))
+        .field("minimumPanelWidth", &PanelPlacement::minimumPanelWidth, inRange(0, UiLimit))
+        .field("onlyInPanel", &PanelPlacement::onlyInPanel);
     registry.add<Image>("Image")
         .field("sprite", &Image::sprite)
         .field("color", &Image::color, inRange(0, 1))
