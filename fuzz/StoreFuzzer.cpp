@@ -13,12 +13,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto folder = fuzz::freshFolder("store");
+    static const ContentFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::filesystem::remove_all(entry.path(), error);
     }
-    fuzz::writeFile(folder / engine::JsonFileStore::FileName, fuzz::textOf(data, size));
+    scratch.write(engine::JsonFileStore::FileName, std::string(fuzz::textOf(data, size)));
 
     engine::JsonFileStore store(folder);
     for (const char* key : {"HighScoreEasy", "HighScoreNormal", "HighScoreHard"}) {
