@@ -1,5 +1,6 @@
 #include "engine/FieldCodec.h"
 
+#include "engine/NumberText.h"
 #include "engine/Registry.h"
 #include "engine/content/JsonFields.h"
 
@@ -40,14 +41,6 @@ std::optional<float> asFloat(const nlohmann::json& value) {
 }
 
 namespace {
-
-// 100 rather than 100.0, and 0.5 as it stands.
-std::string numberText(double v) {
-    if (std::trunc(v) == v && std::fabs(v) < 1e15) {
-        return std::to_string(static_cast<long long>(v));
-    }
-    return nlohmann::json(v).dump();
-}
 
 FieldCheck rangeCheck(double min, double max, bool minExclusive) {
     const std::string wanted =

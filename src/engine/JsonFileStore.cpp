@@ -88,12 +88,6 @@ bool syncFolder(const fs::path& folder, std::string& why) {
     return ok;
 }
 
-// A key or value as JSON writes it, control bytes escaped, cut short when long.
-std::string shown(const nlohmann::json& value) {
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
-}
-
 } // namespace
 
 JsonFileStore::JsonFileStore(fs::path folder)

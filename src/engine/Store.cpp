@@ -1,5 +1,7 @@
 #include "engine/Store.h"
 
+#include "engine/NumberText.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -8,10 +10,15 @@ namespace engine {
 namespace {
 
 std::string rangeText(double min, double max) {
-    return "outside " + nlohmann::json(min).dump() + " to " + nlohmann::json(max).dump();
+    return "outside " + numberText(min) + " to " + numberText(max);
 }
 
 } // namespace
+
+std::string Store::shown(const nlohmann::json& value) {
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
 
 int Store::getInt(std::string_view key, int fallback, int min, int max) const {
     const nlohmann::json* value = find(key);
@@ -33,11 +40,11 @@ int Store::getInt(std::string_view key, int fallback, int min, int max) const {
         inRange = whole && v >= min && v <= max;
     }
     if (!whole) {
-        reportUnusable(key, "holds " + value->dump() + ", not a whole number");
+        reportUnusable(key, "holds " + shown(*value) + ", not a whole number");
         return fallback;
     }
     if (!inRange) {
-        reportUnusable(key, "holds " + value->dump() + ", " + rangeText(min, max));
+        reportUnusable(key, "holds " + shown(*value) + ", " + rangeText(min, max));
         return fallback;
     }
     return value->is_number_float() ? static_cast<int>(value->get<double>())
@@ -50,12 +57,12 @@ float Store::getFloat(std::string_view key, float fallback, float min, float max
         return fallback;
     }
     if (!value->is_number()) {
-        reportUnusable(key, "holds " + value->dump() + ", not a number");
+        reportUnusable(key, "holds " + shown(*value) + ", not a number");
         return fallback;
     }
     const double v = value->get<double>();
     if (!std::isfinite(v) || v < min || v > max) {
-        reportUnusable(key, "holds " + value->dump() + ", " + rangeText(min, max));
+        reportUnusable(key, "holds " + shown(*value) + ", " + rangeText(min, max));
         return fallback;
     }
     return static_cast<float>(v);

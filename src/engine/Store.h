@@ -28,6 +28,9 @@ class Store {
     virtual const nlohmann::json* find(std::string_view key) const = 0;
     // A value is present under key but cannot be used, for the reason given.
     virtual void reportUnusable(std::string_view key, const std::string& reason) const = 0;
+    // A stored value or key as a one-line message shows it: JSON, control bytes escaped, cut
+    // short when long.
+    static std::string shown(const nlohmann::json& value);
 };
 
 } // namespace engine
