@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Opens the browser build (scripts/web-build.sh) in headless Chromium in a phone's portrait
-# viewport: the title screen goes to docs/screenshots/web.png, then Start and Normal are
-# tapped and the game scene must run. Needs a browser, so it is not part of the test suite.
+# Checks the browser build (scripts/web-build.sh) in headless Chromium as a phone: the download's
+# size, the title, touch, the back gesture, a hidden page, rotation, the store across reloads
+# and a browser restart, start-up failures shown on the page (web/check.cjs). The title screen
+# goes to docs/screenshots/web.png. Installs Debian's chromium and npm's playwright-core (into
+# build-web/node_modules) when missing. Every check that breaks fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -37,4 +39,4 @@ done
 
 mkdir -p docs/screenshots
 CHROMIUM=$(command -v chromium) node web/check.cjs "http://127.0.0.1:$port/skyrotor.html" \
-    "$root/docs/screenshots/web.png" "$out/web-game.png" "$out/node_modules"
+    "$out" "$root/docs/screenshots" "$out/node_modules"
