@@ -5,6 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
+const { readPng } = require('./png-pixels.cjs');
 const [url, buildDir, screenshotDir, modules] = process.argv.slice(2);
 const { chromium } = require(path.join(modules, 'playwright-core'));
 
@@ -303,7 +304,17 @@ check('rotation to landscape keeps the picture filling the screen', async (game)
       buffer.every((v, i) => v === [landscape.width, landscape.height][i % 2]) ? now : null;
   });
   await game.animationFrames(30);
-  await game.page.screenshot({ path: path.join(buildDir, 'web-landscape.png') });
+  const file = path.join(buildDir, 'web-landscape.png');
+  await game.page.screenshot({ path: file });
+  // The title's own colour reaches every edge of the screen: nothing is left black around it.
+  const shot = readPng(fs.readFileSync(file));
+  const edges = [[2, shot.height >> 1], [shot.width - 3, shot.height >> 1], [shot.width >> 1, 2],
+    [shot.width >> 1, shot.height - 3]];
+  const black = edges.filter(([x, y]) => shot.pixel(x, y).every((v) => v < 8));
+  if (black.length) {
+    throw new CheckFailed('in landscape the screen is black at ' +
+      black.map((p) => p.join(',')).join(' and ') + ' (' + file + ')');
+  }
   await game.page.setViewportSize(Phone.viewport);
   return 'screen ' + status.screenWidth + ' x ' + status.screenHeight;
 });

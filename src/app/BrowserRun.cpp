@@ -18,8 +18,27 @@ engine::Engine* running = nullptr;
 
 EM_JS(void, markRunning, (), { Module.skyrotorRunning = true; });
 
-void frame(void* host) {
-    static_cast<engine::WindowHost*>(host)->step();
+// One animation frame of the page. A phone turned on its side changes the screen; the picture
+// is fitted again for the new one, as at start-up, so that it keeps filling the screen.
+struct BrowserLoop {
+    engine::WindowHost& host;
+    engine::Engine& engine;
+    int screenWidth = 0;
+    int screenHeight = 0;
+
+    void step() {
+        const engine::Display& display = engine.display();
+        if (display.screenWidth() != screenWidth || display.screenHeight() != screenHeight) {
+            screenWidth = display.screenWidth();
+            screenHeight = display.screenHeight();
+            game::ApplicationResolution::apply(engine);
+        }
+        host.step();
+    }
+};
+
+void frame(void* loop) {
+    static_cast<BrowserLoop*>(loop)->step();
 }
 } // namespace
 
@@ -54,7 +73,9 @@ int runBrowser(const RunSettings& settings) {
     markRunning();
     // 0 frames a second: the browser's animation frame. The loop never returns here, so
     // everything on this stack lives as long as the page.
-    emscripten_set_main_loop_arg(frame, host.get(), 0, true);
+    BrowserLoop loop{*host, engine, engine.display().screenWidth(),
+                     engine.display().screenHeight()};
+    emscripten_set_main_loop_arg(frame, &loop, 0, true);
     return 0;
 }
 
