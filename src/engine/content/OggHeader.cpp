@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -39,13 +38,12 @@ std::vector<unsigned char> readRange(std::ifstream& in, std::uint64_t from, std:
 // The sample rate comes from the Vorbis identification header on the first page, the length
 // from the granule position (samples so far) of the last page, which must end the stream.
 std::optional<float> readOggSeconds(const std::filesystem::path& file, std::string& reason) {
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        reason = "cannot be read";
+    std::ifstream in;
+    const auto opened = openHeaders(file, in, reason);
+    if (!opened) {
         return std::nullopt;
     }
+    const std::uint64_t fileSize = *opened;
     const auto first = readRange(in, 0, std::min<std::uint64_t>(fileSize, 512));
     if (!isPageStart(first, 0)) {
         reason = "is not an Ogg file";

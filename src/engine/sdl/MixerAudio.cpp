@@ -10,6 +10,20 @@ namespace engine {
 namespace {
 constexpr AudioDevice::Voice ChannelBits = 8;
 
+// A file is loaded on first use and kept, a failure too, so it is reported once.
+template <class Loaded, class Load>
+Loaded* loadOnce(std::map<std::string, Loaded*>& loaded, const std::string& path, Load load,
+                 const char* what) {
+    auto [it, inserted] = loaded.try_emplace(path, nullptr);
+    if (inserted) {
+        it->second = load(path.c_str());
+        if (it->second == nullptr) {
+            std::cerr << path << ": cannot load the " << what << ": " << Mix_GetError() << '\n';
+        }
+    }
+    return it->second;
+}
+
 int mixerVolume(float volume) {
     const float clamped = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
     return static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f);
@@ -52,25 +66,12 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::chunkFor(const std::string& path) {
-    auto [it, inserted] = chunks_.try_emplace(path, nullptr);
-    if (inserted) {
-        it->second = Mix_LoadWAV(path.c_str());
-        if (it->second == nullptr) {
-            std::cerr << path << ": cannot load the sound: " << Mix_GetError() << '\n';
-        }
-    }
-    return it->second;
+    return loadOnce(
+        chunks_, path, [](const char* file) { return Mix_LoadWAV(file); }, "sound");
 }
 
 Mix_Music* MixerAudio::musicFor(const std::string& path) {
-    auto [it, inserted] = music_.try_emplace(path, nullptr);
-    if (inserted) {
-        it->second = Mix_LoadMUS(path.c_str());
-        if (it->second == nullptr) {
-            std::cerr << path << ": cannot load the music: " << Mix_GetError() << '\n';
-        }
-    }
-    return it->second;
+    return loadOnce(music_, path, Mix_LoadMUS, "music");
 }
 
 // MusicSlot once the tune plays, else -1. A tune started over another takes the stream.
