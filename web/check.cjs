@@ -70,6 +70,10 @@ class GamePage {
       if (this.errors.length) {
         throw new CheckFailed(label + ': page errors: ' + this.errors.join('; '));
       }
+      const unloaded = this.console.find((line) => line.includes('cannot load'));
+      if (unloaded) {
+        throw new CheckFailed(label + ': ' + unloaded);
+      }
       if (Date.now() > deadline) {
         throw new CheckFailed('no ' + label + ' within ' + seconds + ' s');
       }
@@ -243,6 +247,10 @@ check('touch: Start, Normal, a drag steers and fires', async (game) => {
     (e) => e.event === 'shot' && e.x < first.x - 1);
   await finger.lift();
   await moved.lift();
+  // The stage's tune streams from its Ogg file; a failure to load it is on the console.
+  await game.event('the stage music', (e) => e.event === 'music' && e.action === 'play');
+  await game.animationFrames(30);
+  await game.until('the music loaded', () => true);
   return 'shots from x ' + first.x.toFixed(2) + ' then ' + later.x.toFixed(2);
 });
 
