@@ -254,6 +254,13 @@ check('touch: Start, Normal, a drag steers and fires', async (game) => {
   return 'shots from x ' + first.x.toFixed(2) + ' then ' + later.x.toFixed(2);
 });
 
+check('autoplay flies and fires with no finger', async (game) => {
+  await game.open(url + '?--events&--scene&GameScene&--autoplay');
+  const scene = await game.scene('GameScene');
+  const shot = await game.event('a shot', (e) => e.event === 'shot' && e.frame > scene.frame);
+  return 'first shot on frame ' + shot.frame;
+});
+
 check('back closes the difficulty panel and leaves the settings; two backs keep the page',
   async (game) => {
     await game.open(url + '?--events');
@@ -388,6 +395,11 @@ check('high score survives a reload; frames a second over ten seconds of play', 
     };
     requestAnimationFrame(count);
   }));
+  // The game steps once per animation frame, never more often.
+  if (rate.game > rate.animation * 1.05 + 1) {
+    throw new CheckFailed(rate.game.toFixed(1) + ' game frames a second over ' +
+      rate.animation.toFixed(1) + ' animation frames: the loop is not on animation frames');
+  }
   await game.page.screenshot({ path: path.join(buildDir, 'web-game.png') });
   const over = await game.event('game over', (e) => e.event === 'game_over', 240);
   await finger.lift();

@@ -34,6 +34,14 @@ struct BrowserLoop {
             game::ApplicationResolution::apply(engine);
         }
         host.step();
+        // SDL turns vertical sync off by moving the page's loop onto timeouts, which run as
+        // often as they can; the loop belongs on the animation frames, one frame each.
+        int mode = 0;
+        int value = 0;
+        emscripten_get_main_loop_timing(&mode, &value);
+        if (mode != EM_TIMING_RAF || value != 1) {
+            emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+        }
     }
 };
 
