@@ -146,6 +146,23 @@ class GamePage {
     return { session, lift: () => touch('touchEnd', null) };
   }
 
+  // Screenshots until one shows the picture at all four edges (the middle of each, a few
+  // pixels in, not black); the last one is kept in file.
+  async pictureReachesTheEdges(file) {
+    let black = [];
+    await this.until('the picture at every edge of the screen', async () => {
+      await this.page.screenshot({ path: file });
+      const shot = readPng(fs.readFileSync(file));
+      const edges = [[2, shot.height >> 1], [shot.width - 3, shot.height >> 1],
+        [shot.width >> 1, 2], [shot.width >> 1, shot.height - 3]];
+      black = edges.filter(([x, y]) => shot.pixel(x, y).every((v) => v < 8));
+      return black.length === 0;
+    }, 20).catch((error) => {
+      throw new CheckFailed(error.message + ': black at ' +
+        black.map((p) => p.join(',')).join(' and ') + ' in ' + file);
+    });
+  }
+
   readStore() {
     return this.page.evaluate(() => {
       try {
@@ -200,6 +217,8 @@ check('title screen, drawn at CSS pixels', async (game) => {
       Phone.viewport.width + ' x ' + Phone.viewport.height + ' CSS pixels of the page');
   }
   await game.until('the start button', () => game.locate('StartButton'));
+  // The picture is there; a second more and the fade-in is over for the README's screenshot.
+  await game.pictureReachesTheEdges(path.join(screenshotDir, 'web.png'));
   await game.animationFrames(60);
   await game.page.screenshot({ path: path.join(screenshotDir, 'web.png') });
   return 'title ' + loaded + ' ms after navigation began; drawing buffer ' + buffer.join(' x ');
@@ -318,18 +337,9 @@ check('rotation to landscape keeps the picture filling the screen', async (game)
     return now.screenWidth === landscape.width && now.screenHeight === landscape.height &&
       buffer.every((v, i) => v === [landscape.width, landscape.height][i % 2]) ? now : null;
   });
-  await game.animationFrames(30);
-  const file = path.join(buildDir, 'web-landscape.png');
-  await game.page.screenshot({ path: file });
-  // The title's own colour reaches every edge of the screen: nothing is left black around it.
-  const shot = readPng(fs.readFileSync(file));
-  const edges = [[2, shot.height >> 1], [shot.width - 3, shot.height >> 1], [shot.width >> 1, 2],
-    [shot.width >> 1, shot.height - 3]];
-  const black = edges.filter(([x, y]) => shot.pixel(x, y).every((v) => v < 8));
-  if (black.length) {
-    throw new CheckFailed('in landscape the screen is black at ' +
-      black.map((p) => p.join(',')).join(' and ') + ' (' + file + ')');
-  }
+  // The title's own colour reaches every edge of the screen once it has faded in: nothing is
+  // left black around the picture.
+  await game.pictureReachesTheEdges(path.join(buildDir, 'web-landscape.png'));
   await game.page.setViewportSize(Phone.viewport);
   return 'screen ' + status.screenWidth + ' x ' + status.screenHeight;
 });
