@@ -337,8 +337,8 @@ check('rotation to landscape keeps the picture filling the screen', async (game)
     return now.screenWidth === landscape.width && now.screenHeight === landscape.height &&
       buffer.every((v, i) => v === [landscape.width, landscape.height][i % 2]) ? now : null;
   });
-  // The title's own colour reaches every edge of the screen once it has faded in: nothing is
-  // left black around the picture.
+  // Once faded in, the picture (the title, and on a wide screen the panels that frame it)
+  // reaches every edge of the screen: nothing is left black around it.
   await game.pictureReachesTheEdges(path.join(buildDir, 'web-landscape.png'));
   await game.page.setViewportSize(Phone.viewport);
   return 'screen ' + status.screenWidth + ' x ' + status.screenHeight;
