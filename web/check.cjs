@@ -163,6 +163,13 @@ class GamePage {
     });
   }
 
+  // The store as the game has it, once every copy of it into IndexedDB has finished.
+  async savedStore() {
+    await this.until('the store copied into IndexedDB', () => this.page.evaluate(
+      () => !Module.skyrotorStoreCopies));
+    return this.readStore();
+  }
+
   readStore() {
     return this.page.evaluate(() => {
       try {
@@ -354,7 +361,7 @@ check('settings OK survives a reload', async (game) => {
   await finger.lift();
   await game.event('the slider moved', (e) => e.event === 'slider');
   await game.tap('OkButton');
-  const saved = await game.readStore();
+  const saved = await game.savedStore();
   const wanted = saved && saved.PlayerMoveSpeedAdjust;
   if (typeof wanted !== 'number') {
     throw new CheckFailed('OK saved no sensitivity: ' + JSON.stringify(saved));
@@ -420,6 +427,7 @@ check('high score survives a reload; frames a second over ten seconds of play', 
   // Giving up on the game-over panel keeps the score, and the title follows.
   await game.tap('TitleButton');
   await game.scene('TitleScene', over.frame);
+  await game.savedStore();
   await game.open(url + '?--events');
   await game.scene('TitleScene');
   const store = await game.readStore();
