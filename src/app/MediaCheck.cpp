@@ -40,7 +40,8 @@ std::vector<std::string> checkMedia(const engine::Content& content) {
         check(root, sheet->imagePath, engine::pngDecodeFault, faults);
     }
     for (const auto& [name, clip] : content.sounds) {
-        check(root, clip->path, engine::wavDecodeFault, faults);
+        const bool ogg = std::filesystem::path(clip->path).extension() == ".ogg";
+        check(root, clip->path, ogg ? engine::oggDecodeFault : engine::wavDecodeFault, faults);
     }
     return faults;
 }

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// Just enough of a PNG's and a WAV's headers to check content against them without decoding.
-// Both refuse what is larger than the content limits allow, so nothing is ever decoded into a
-// picture or a sound the game cannot afford.
+// Just enough of a PNG's, a WAV's and an Ogg Vorbis file's headers to check content against them
+// without decoding. Each refuses what is larger than the content limits allow, so nothing is
+// ever decoded into a picture or a sound the game cannot afford.
 
 struct ImageSize {
     int width = 0;
@@ -28,5 +28,8 @@ std::optional<std::string> pngChunkFault(std::string_view bytes);
 std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason);
 // The same from a whole file's bytes.
 std::optional<float> wavSecondsOf(std::string_view bytes, std::string& reason);
+
+// The length in seconds of an Ogg Vorbis stream, from its first and last pages alone.
+std::optional<float> readOggSeconds(const std::filesystem::path& file, std::string& reason);
 
 } // namespace engine

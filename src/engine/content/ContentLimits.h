@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -18,6 +20,15 @@ struct ContentLimits {
     // A sprite sheet or font picture; the decoded picture is then at most 64 MiB.
     static constexpr int MaxImageSide = 4096;
     static constexpr float MaxSoundSeconds = 600;
+
+    // Why a sound of this length is refused, or nothing.
+    static std::optional<std::string> soundLengthFault(double seconds) {
+        if (seconds <= MaxSoundSeconds) {
+            return std::nullopt;
+        }
+        return "lasts " + std::to_string(static_cast<long long>(seconds)) +
+               " seconds, more than 600 (ten minutes)";
+    }
 };
 
 } // namespace engine

@@ -6,8 +6,6 @@
 #include <array>
 #include <fstream>
 #include <functional>
-#include <sstream>
-#include <system_error>
 
 namespace engine {
 
@@ -65,11 +63,8 @@ std::optional<float> wavSeconds(const ReadAt& read, std::uint64_t fileSize, std:
                 return std::nullopt;
             }
             const double seconds = static_cast<double>(size) / format->byteRate;
-            if (seconds > ContentLimits::MaxSoundSeconds) {
-                std::ostringstream text;
-                text << "lasts " << static_cast<long long>(seconds) << " seconds, more than "
-                     << ContentLimits::MaxSoundSeconds << " (ten minutes)";
-                reason = text.str();
+            if (auto fault = ContentLimits::soundLengthFault(seconds)) {
+                reason = *fault;
                 return std::nullopt;
             }
             return static_cast<float>(seconds);
@@ -83,11 +78,9 @@ std::optional<float> wavSeconds(const ReadAt& read, std::uint64_t fileSize, std:
 } // namespace
 
 std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason) {
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        reason = "cannot be read";
+    std::ifstream in;
+    const auto fileSize = openHeaders(file, in, reason);
+    if (!fileSize) {
         return std::nullopt;
     }
     const ReadAt read = [&in](std::uint64_t at, unsigned char* out, std::size_t n) {
@@ -96,7 +89,7 @@ std::optional<float> readWavSeconds(const std::filesystem::path& file, std::stri
         in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
         return static_cast<std::size_t>(in.gcount());
     };
-    return wavSeconds(read, fileSize, reason);
+    return wavSeconds(read, *fileSize, reason);
 }
 
 std::optional<float> wavSecondsOf(std::string_view bytes, std::string& reason) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 
 namespace engine {
 
@@ -51,6 +52,27 @@ std::optional<std::string> wavDecodeFault(std::string_view bytes) {
     }
     SDL_FreeWAV(samples);
     return std::nullopt;
+}
+
+std::optional<std::string> oggDecodeFault(std::string_view bytes) {
+    // The mixer decodes only with a device open; the dummy one plays nothing anywhere.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return std::string("cannot be decoded: no audio: ") + SDL_GetError();
+    }
+    std::optional<std::string> fault;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        fault = std::string("cannot be decoded: no mixer: ") + Mix_GetError();
+    } else {
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(readerOf(bytes), 1)) {
+            Mix_FreeChunk(chunk);
+        } else {
+            fault = std::string("cannot be decoded: ") + Mix_GetError();
+        }
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return fault;
 }
 
 } // namespace engine

@@ -12,5 +12,8 @@ namespace engine {
 // Each returns why the file cannot be used, or nothing when it decodes.
 std::optional<std::string> pngDecodeFault(std::string_view bytes);
 std::optional<std::string> wavDecodeFault(std::string_view bytes);
+// An Ogg Vorbis tune, decoded whole by SDL_mixer on SDL's dummy audio driver; its length
+// limit is the one loading checked from its pages.
+std::optional<std::string> oggDecodeFault(std::string_view bytes);
 
 } // namespace engine
