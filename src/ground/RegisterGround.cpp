@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 #include "ground/DebrisController.h"
+#include "ground/DestroyObjectController.h"
 #include "ground/GroundBossCannonController.h"
 #include "ground/GroundBossDebrisController.h"
 #include "ground/GroundCannon1Controller.h"
@@ -10,6 +11,7 @@
 #include "ground/GroundEnemyCannon2Controller.h"
 #include "ground/GroundEnemyCannon3Controller.h"
 #include "ground/GroundEnemyCannon4Controller.h"
+#include "ground/GroundEnemyController.h"
 
 namespace game {
 
@@ -30,6 +32,17 @@ void registerGround(engine::Registry& registry) {
     registerCannonType<GroundEnemyCannon2Controller>(registry, "GroundEnemyCannon2Controller");
     registerCannonType<GroundEnemyCannon3Controller>(registry, "GroundEnemyCannon3Controller");
     registerCannonType<GroundEnemyCannon4Controller>(registry, "GroundEnemyCannon4Controller");
+    registry.add<GroundEnemyController>("GroundEnemyController")
+        .field("_explosionPrefab", &GroundEnemyController::_explosionPrefab)
+        .field("_debrisPrefab", &GroundEnemyController::_debrisPrefab)
+        .field("_life", &GroundEnemyController::_life)
+        .field("_score", &GroundEnemyController::_score);
+    registry.add<DestroyObjectController>("DestroyObjectController")
+        .field("_explosionPrefab", &DestroyObjectController::_explosionPrefab)
+        .field("_debrisPrefab", &DestroyObjectController::_debrisPrefab)
+        .field("_itemPrefab", &DestroyObjectController::_itemPrefab)
+        .field("_life", &DestroyObjectController::_life)
+        .field("_score", &DestroyObjectController::_score);
     registry.add<DebrisController>("DebrisController");
     registry.add<GroundBossDebrisController>("GroundBossDebrisController");
 }
