@@ -72,6 +72,8 @@ TEST_F(TurretTest,
         EXPECT_LE(gap, 182) << "at the first burst frame after it";
     }
     EXPECT_FLOAT_EQ(events("fire")[0]["degree"].get<float>(), -90) << "aimed at the player";
+    ASSERT_EQ(count("spawn"), 1u) << "announced once, when it woke";
+    EXPECT_EQ(events("spawn")[0]["type"], "GroundCannon1");
 }
 
 TEST_F(TurretTest, ATurretOutOfRangeKeepsSearchingAndHoldsFire) {
@@ -156,11 +158,11 @@ TEST_F(TurretTest, AStandingTurretSleepsAboveTheWindowYetTakesHitsAndGoesSilentl
     EXPECT_TRUE(fireFrames(60).empty());
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 0) << "asleep, it does not turn";
     EXPECT_EQ(turret.Life(), 3) << "but it takes the hit";
-    EXPECT_EQ(count("spawn"), 0u);
+    ASSERT_EQ(count("spawn"), 1u) << "the hit brings it into play";
+    EXPECT_EQ(events("spawn")[0]["kind"], "turret");
     camera().setPosition({0, 0.01f, 0});
     EXPECT_EQ(fireFrames(2), std::vector<int>{2});
-    ASSERT_EQ(count("spawn"), 1u);
-    EXPECT_EQ(events("spawn")[0]["kind"], "turret");
+    EXPECT_EQ(count("spawn"), 1u) << "waking does not announce it again";
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 90);
     camera().setPosition({0, 8.125f + 8.625f, 0});
     headless().frames(1);
