@@ -183,9 +183,12 @@ TEST_F(TurretTest, ABossTurretTurnsAndTakesHitsButNeverFires) {
     EXPECT_EQ(turret.State(), game::CannonStateFactory::CreateTerminate());
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 90);
     EXPECT_EQ(count("spawn"), 0u);
+    engine::Ref<game::GroundBossCannonController> alive(&turret);
     shotAt({0, 0, 0});
     headless().frames(1);
-    EXPECT_TRUE(turret.IsDestroyed()) << "one hit for a turret left at its default life";
+    EXPECT_FALSE(alive) << "one hit for a turret left at its default life";
+    ASSERT_EQ(count("destroyed"), 1u);
+    EXPECT_EQ(events("destroyed")[0]["kind"], "turret");
 }
 
 } // namespace
