@@ -4,6 +4,7 @@
 #include "ground/GroundCannon1Controller.h"
 #include "ground/GroundEnemyCannon1Controller.h"
 #include "ground/GroundEnemyCannon2Controller.h"
+#include "playfield/SixteenStep.h"
 #include "support/AirFixture.h"
 #include "weapons/Cannon.h"
 
@@ -97,6 +98,10 @@ TEST_F(TurretTest, TheFirstCarriedTurretShootsOnceInItsLifeAndKeepsTurning) {
 }
 
 TEST_F(TurretTest, AimIsOneOfSixteenStepsInWorldTermsWhateverTheCarrierShows) {
+    // No player position gives an exact half step through atan2, so the halves are checked on
+    // the step itself: 11.25 and 33.75 degrees (after the quarter turn) go to the even steps.
+    EXPECT_FLOAT_EQ(game::sixteenStepRotation(11.25f - 90), 0);
+    EXPECT_FLOAT_EQ(game::sixteenStepRotation(33.75f - 90), 45);
     struct Case {
         Vec3 player;
         float rotation;
