@@ -27,7 +27,7 @@ int runWindow(const RunSettings& settings) {
         engine.events().setSink(&std::cout);
     }
     // The mouse is ignored while the game flies itself.
-    Autoplay autoplay(engine);
+    Autoplay autoplay(engine, options.seed, options.autoplaySkill);
     if (options.launch.autoplay) {
         engine.input().setSource([&autoplay] { return autoplay.next(); });
     }

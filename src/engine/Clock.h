@@ -7,6 +7,29 @@ namespace engine {
 // The engine's time: frame count, scaled and unscaled time, and the global time scale.
 class Clock {
   public:
+    // Everything the clock holds, so that a replay can start where its recording started.
+    struct Snapshot {
+        std::uint64_t frame = 0;
+        float delta = 0;
+        float unscaledDelta = 0;
+        double time = 0;
+        double unscaledTime = 0;
+        float timeScale = 1;
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    Snapshot snapshot() const {
+        return {frame_, delta_, unscaledDelta_, time_, unscaledTime_, timeScale_};
+    }
+    void restore(const Snapshot& s) {
+        frame_ = s.frame;
+        delta_ = s.delta;
+        unscaledDelta_ = s.unscaledDelta;
+        time_ = s.time;
+        unscaledTime_ = s.unscaledTime;
+        timeScale_ = s.timeScale;
+    }
+
     // Starts a new frame of dt unscaled seconds.
     void advance(float dt) {
         ++frame_;

@@ -20,6 +20,9 @@ void Engine::loadSceneNow(const std::string& name) {
 
 Scene& Engine::startEmptyScene(const std::string& name) {
     scene_.reset();
+    if (sceneTap_) {
+        sceneTap_(name);
+    }
     scene_ = std::make_unique<Scene>(*this, name);
     events_.markSceneStart();
     events_.emit("scene", {{"name", name}});
@@ -45,6 +48,9 @@ void Engine::setPaused(bool paused) {
 void Engine::frame(float dt) {
     if (paused_ || !scene_) {
         return;
+    }
+    if (frameTap_) {
+        dt = frameTap_(dt);
     }
     clock_.advance(dt);
     Scene& scene = *scene_;

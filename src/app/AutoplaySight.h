@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace app {
+
+// Something the bot watches, in view coordinates (world units from the main camera's
+// centre), with its motion per frame measured from the frame before.
+struct Sighting {
+    engine::Vec2 at;
+    engine::Vec2 velocity;
+    float radius = 0.5f;
+};
+
+// What a player sees of the play area each frame: things that hurt (enemy bodies, bosses,
+// bullets, missiles), the ones worth shooting at, and pickups (items and medals).
+class AutoplaySight {
+  public:
+    void look(engine::Scene& scene, engine::Vec2 camera);
+
+    const std::vector<Sighting>& threats() const { return threats_; }
+    const std::vector<Sighting>& targets() const { return targets_; }
+    const std::vector<Sighting>& pickups() const { return pickups_; }
+
+  private:
+    void visit(engine::GameObject& object, engine::Vec2 camera);
+    Sighting sight(engine::GameObject& object, engine::Vec2 camera, float radius);
+
+    std::vector<Sighting> threats_;
+    std::vector<Sighting> targets_;
+    std::vector<Sighting> pickups_;
+    // Last frame's positions by handle, to tell motion.
+    std::unordered_map<std::uint64_t, engine::Vec2> before_;
+    std::unordered_map<std::uint64_t, engine::Vec2> now_;
+};
+
+} // namespace app
