@@ -79,7 +79,7 @@ engine::Input::Sample Autoplay::steer(const game::PlayerController& player) {
     }
     const engine::Camera* camera = engine::Camera::main(*engine_->scene());
     const engine::Vec3 eye = camera != nullptr ? camera->gameObject().position() : engine::Vec3{};
-    sight_.look(*engine_->scene(), {eye.x, eye.y});
+    sight_.look(*engine_->scene(), eye.y);
     const engine::Vec3 at = player.gameObject().localPosition();
     const engine::Vec2 move = planner_.move({at.x, at.y}, sight_, random_);
     // The helicopter moves by the finger's viewport motion times the gain; y counts more.

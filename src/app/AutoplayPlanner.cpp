@@ -26,9 +26,22 @@ constexpr int Directions = 16;
 constexpr int Samples = 5;
 constexpr int FramesPerAim = 90;
 
+// The session pans the camera to this share of the helicopter's x, so the helicopter's
+// sideways move over the ground is its own plus the camera's.
+constexpr float CameraPan = 0.8f;
+
 engine::Vec2 clampToRange(engine::Vec2 p) {
     return {std::clamp(p.x, -game::DragSteering::MoveRangeX, game::DragSteering::MoveRangeX),
             std::clamp(p.y, -game::DragSteering::MoveRangeY, game::DragSteering::MoveRangeY)};
+}
+
+// Where the helicopter at a local position is, in the sight's coordinates.
+engine::Vec2 seen(engine::Vec2 local) {
+    return {local.x * (1 + CameraPan), local.y};
+}
+
+engine::Vec2 toLocal(engine::Vec2 sighted) {
+    return {sighted.x / (1 + CameraPan), sighted.y};
 }
 
 float length(engine::Vec2 v) {
@@ -49,9 +62,9 @@ float lerp(float a, float b, float t) {
 } // namespace
 
 AutoplaySkill::AutoplaySkill(float skill)
-    : reactionFrames(1 + static_cast<int>(std::lround((1 - skill) * 15))),
-      lookAheadFrames(static_cast<int>(std::lround(lerp(8, 40, skill)))),
-      aimError(lerp(1.5f, 0, skill)), mostStep(lerp(0.08f, 0.2f, skill)) {}
+    : reactionFrames(4 + static_cast<int>(std::lround((1 - skill) * 12))),
+      lookAheadFrames(static_cast<int>(std::lround(lerp(8, 24, skill)))),
+      aimError(lerp(1.5f, 0, skill)), mostStep(lerp(0.06f, 0.15f, skill)) {}
 
 engine::Vec2 AutoplayPlanner::move(engine::Vec2 player, const AutoplaySight& sight,
                                    engine::Random& random) {
@@ -71,20 +84,20 @@ engine::Vec2 AutoplayPlanner::goal(engine::Vec2 player, const AutoplaySight& sig
     const Sighting* pickup = nullptr;
     float nearest = std::numeric_limits<float>::max();
     for (const Sighting& p : sight.pickups()) {
-        const float d = length(p.at - player);
-        if (d < nearest && std::abs(p.at.x) < SideX && p.at.y > LowestY) {
+        const float d = length(p.at - seen(player));
+        if (d < nearest && std::abs(toLocal(p.at).x) < SideX && p.at.y > LowestY) {
             nearest = d;
             pickup = &p;
         }
     }
     if (pickup != nullptr) {
-        return pickup->at + pickup->velocity * std::min(ahead, nearest / skill_.mostStep);
+        return toLocal(pickup->at + pickup->velocity * std::min(ahead, nearest / skill_.mostStep));
     }
     const Sighting* target = nullptr;
     nearest = std::numeric_limits<float>::max();
     for (const Sighting& t : sight.targets()) {
-        const float dx = std::abs(t.at.x - player.x);
-        if (t.at.y > player.y + 1 && std::abs(t.at.x) < SideX + 1 && dx < nearest) {
+        const float dx = std::abs(toLocal(t.at).x - player.x);
+        if (t.at.y > player.y + 1 && std::abs(toLocal(t.at).x) < SideX + 1 && dx < nearest) {
             nearest = dx;
             target = &t;
         }
@@ -92,7 +105,7 @@ engine::Vec2 AutoplayPlanner::goal(engine::Vec2 player, const AutoplaySight& sig
     if (target == nullptr) {
         return {aimOffset_, RestY};
     }
-    const engine::Vec2 at = target->at + target->velocity * ahead * 0.5f;
+    const engine::Vec2 at = toLocal(target->at + target->velocity * ahead * 0.5f);
     return {std::clamp(at.x + aimOffset_, -SideX, SideX),
             std::clamp(at.y - BelowTarget, LowestY, RestY + 2)};
 }
@@ -102,7 +115,7 @@ float AutoplayPlanner::danger(engine::Vec2 player, engine::Vec2 velocity,
     float cost = 0;
     for (int k = 1; k <= Samples; ++k) {
         const float t = static_cast<float>(skill_.lookAheadFrames * k) / Samples;
-        const engine::Vec2 p = clampToRange(player + velocity * t);
+        const engine::Vec2 p = seen(clampToRange(player + velocity * t));
         // What is near comes first.
         const float weight = 1.0f / static_cast<float>(k);
         for (const Sighting& threat : sight.threats()) {
@@ -116,7 +129,6 @@ float AutoplayPlanner::danger(engine::Vec2 player, engine::Vec2 velocity,
 
 engine::Vec2 AutoplayPlanner::decide(engine::Vec2 player, const AutoplaySight& sight) const {
     const engine::Vec2 wanted = goal(player, sight);
-    const auto ahead = static_cast<float>(skill_.lookAheadFrames);
     engine::Vec2 best;
     float bestCost = std::numeric_limits<float>::max();
     for (int i = 0; i <= Directions * 2; ++i) {
@@ -127,12 +139,10 @@ engine::Vec2 AutoplayPlanner::decide(engine::Vec2 player, const AutoplaySight& s
             const float speed = i > Directions ? skill_.mostStep : skill_.mostStep * 0.4f;
             v = {speed * std::cos(angle), speed * std::sin(angle)};
         }
-        const engine::Vec2 end = clampToRange(player + v * ahead);
-        // Heading for the goal at full speed gets there within the look-ahead or closes in.
+        // The goal pulls on the next position only: the look-ahead is for what comes.
         const engine::Vec2 next = clampToRange(player + v);
         const float cost = danger(player, v, sight) + 0.6f * length(next - wanted) +
-                           0.2f * length(end - wanted) + edgeCost(next) +
-                           0.05f * length(v - velocity_);
+                           edgeCost(next) + 0.05f * length(v - velocity_);
         if (cost < bestCost) {
             bestCost = cost;
             best = v;

@@ -31,12 +31,14 @@ class AutoplayPlanner {
   public:
     explicit AutoplayPlanner(float skill) : skill_(skill) {}
 
-    // The move for this frame, in the helicopter's local units.
+    // The move for this frame, in the helicopter's local units, from its local position;
+    // the goal is in local units too, the dangers are weighed where things are seen.
     engine::Vec2 move(engine::Vec2 player, const AutoplaySight& sight, engine::Random& random);
     const AutoplaySkill& skill() const { return skill_; }
 
   private:
     engine::Vec2 decide(engine::Vec2 player, const AutoplaySight& sight) const;
+    // Where it wants to be, in local units.
     engine::Vec2 goal(engine::Vec2 player, const AutoplaySight& sight) const;
     float danger(engine::Vec2 player, engine::Vec2 velocity, const AutoplaySight& sight) const;
 

@@ -30,39 +30,39 @@ bool isProjectile(const engine::GameObject& object) {
 
 } // namespace
 
-void AutoplaySight::look(engine::Scene& scene, engine::Vec2 camera) {
+void AutoplaySight::look(engine::Scene& scene, float cameraY) {
     threats_.clear();
     targets_.clear();
     pickups_.clear();
     now_.clear();
-    visit(scene.root(), camera);
+    visit(scene.root(), cameraY);
     std::swap(before_, now_);
 }
 
-void AutoplaySight::visit(engine::GameObject& object, engine::Vec2 camera) {
+void AutoplaySight::visit(engine::GameObject& object, float cameraY) {
     if (!object.activeSelf() || object.destroyRequested()) {
         return;
     }
     if (object.compareTag("Enemy")) {
         const float radius = colliderRadius(object);
         if (radius > 0) {
-            const Sighting seen = sight(object, camera, radius);
+            const Sighting seen = sight(object, cameraY, radius);
             threats_.push_back(seen);
             if (!isProjectile(object)) {
                 targets_.push_back(seen);
             }
         }
     } else if (object.compareTag("Item") || object.getComponent<game::BonusController>()) {
-        pickups_.push_back(sight(object, camera, colliderRadius(object)));
+        pickups_.push_back(sight(object, cameraY, colliderRadius(object)));
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
-        visit(object.child(i), camera);
+        visit(object.child(i), cameraY);
     }
 }
 
-Sighting AutoplaySight::sight(engine::GameObject& object, engine::Vec2 camera, float radius) {
+Sighting AutoplaySight::sight(engine::GameObject& object, float cameraY, float radius) {
     const engine::Vec3 world = object.position();
-    const engine::Vec2 at{world.x - camera.x, world.y - camera.y};
+    const engine::Vec2 at{world.x, world.y - cameraY};
     const auto id = object.handleId();
     const std::uint64_t key = std::uint64_t{id.slot} << 32 | id.generation;
     now_[key] = at;

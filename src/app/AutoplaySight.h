@@ -13,8 +13,9 @@ class Scene;
 
 namespace app {
 
-// Something the bot watches, in view coordinates (world units from the main camera's
-// centre), with its motion per frame measured from the frame before.
+// Something the bot watches: world x, and y from the main camera's centre (the helicopter's
+// own sideways moves pan the camera, so view x would shift with them), with its motion per
+// frame measured from the frame before.
 struct Sighting {
     engine::Vec2 at;
     engine::Vec2 velocity;
@@ -25,15 +26,15 @@ struct Sighting {
 // bullets, missiles), the ones worth shooting at, and pickups (items and medals).
 class AutoplaySight {
   public:
-    void look(engine::Scene& scene, engine::Vec2 camera);
+    void look(engine::Scene& scene, float cameraY);
 
     const std::vector<Sighting>& threats() const { return threats_; }
     const std::vector<Sighting>& targets() const { return targets_; }
     const std::vector<Sighting>& pickups() const { return pickups_; }
 
   private:
-    void visit(engine::GameObject& object, engine::Vec2 camera);
-    Sighting sight(engine::GameObject& object, engine::Vec2 camera, float radius);
+    void visit(engine::GameObject& object, float cameraY);
+    Sighting sight(engine::GameObject& object, float cameraY, float radius);
 
     std::vector<Sighting> threats_;
     std::vector<Sighting> targets_;
