@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "GameContent.h"
 #include "enemies/EnemyController.h"
 #include "engine/Camera.h"
 #include "engine/EngineBehaviours.h"
@@ -21,24 +22,6 @@
 #include <memory>
 
 namespace {
-
-struct GameContent {
-    engine::Registry registry;
-    engine::Content content;
-
-    static const GameContent& get() {
-        static const std::unique_ptr<GameContent> loaded = [] {
-            auto c = std::make_unique<GameContent>();
-            engine::registerEngineBehaviours(c->registry);
-            game::registerGameBehaviours(c->registry);
-            const auto dir = std::filesystem::path(__FILE__).parent_path() / "../../content";
-            const auto faults = engine::loadContent(dir.string(), c->registry, c->content);
-            EXPECT_TRUE(faults.empty()) << faults.front();
-            return c;
-        }();
-        return *loaded;
-    }
-};
 
 // The game scene on the test stage, flown by autoplay alone on the fixed clock.
 class AutoplayTest : public ::testing::Test {
