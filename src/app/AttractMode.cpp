@@ -1,6 +1,7 @@
 #include "app/AttractMode.h"
 
 #include "engine/Engine.h"
+#include "screens/SettingManager.h"
 #include "session/GameManager.h"
 
 namespace app {
@@ -51,7 +52,17 @@ void AttractMode::start() {
     running_ = true;
     labelShown_ = false;
     startedAt_ = engine_->clock().unscaledTime();
+    // The demo shows the player's own high scores and steers as the player set it, on a copy.
+    using Difficulty = game::GameManager::GameDifficulty;
+    const engine::Store& real = engine_->store();
     store_ = engine::MemoryStore();
+    for (const Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        store_.setInt(game::GameManager::HighScoreKey(d),
+                      game::GameManager::StoredHighScore(real, d));
+    }
+    store_.setFloat(
+        game::SettingManager::AdjustKey,
+        real.getFloat(game::SettingManager::AdjustKey, game::SettingManager::DefaultAdjust));
     engine_->setStoreOverride(&store_);
     difficultyBefore_ = static_cast<int>(game::GameManager::Difficulty());
     game::GameManager::SetDifficulty(game::GameManager::GameDifficulty::Normal);

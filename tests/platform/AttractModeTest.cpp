@@ -58,6 +58,7 @@ TEST_F(AttractModeTest, PlaysAfterThirtyIdleSecondsOnAThrowAwayStoreAndEndsOnThe
     headless_->runFor(12);
     ASSERT_EQ(engine().scene()->name(), "GameScene");
     EXPECT_TRUE(demoLabelShown());
+    EXPECT_EQ(game::GameManager::Instance()->HighScore(), 5000) << "the player's, on a copy";
     EXPECT_TRUE(engine().input().held()) << "the bot flies the demo";
 
     // A demo game that beats the high score and ends would store it, were the store real;
