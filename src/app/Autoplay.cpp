@@ -12,8 +12,8 @@
 namespace app {
 
 namespace {
-// Long enough for a watcher to read the game-over panel.
-constexpr int ContinueAfterFrames = 120;
+// Long enough for a watcher to read the game-over panel; pressed again as long as it shows.
+constexpr int PressAfterFrames = 120;
 // The finger stays this far (as a share of the screen) inside the screen's edges.
 constexpr float EdgeMargin = 0.06f;
 } // namespace
@@ -23,10 +23,13 @@ engine::Input::Sample Autoplay::next() {
     if (scene == nullptr) {
         return lift();
     }
-    if (const auto button = engine_->ui().screenCentreOf(*scene, "ContinueButton")) {
-        return pressContinue(*button);
+    // The game-over panel's continue, the ending's way back to the title.
+    for (const char* name : {"ContinueButton", "ReturnButton"}) {
+        if (const auto button = engine_->ui().screenCentreOf(*scene, name)) {
+            return pressButton(*button);
+        }
     }
-    continueFrames_ = 0;
+    buttonFrames_ = 0;
     const game::GameManager* session = game::GameManager::Instance();
     const game::PlayerController* player =
         session != nullptr ? session->GetPlayerController() : nullptr;
@@ -36,13 +39,13 @@ engine::Input::Sample Autoplay::next() {
     return steer(*player);
 }
 
-engine::Input::Sample Autoplay::pressContinue(engine::Vec2 button) {
-    ++continueFrames_;
+engine::Input::Sample Autoplay::pressButton(engine::Vec2 button) {
+    ++buttonFrames_;
     if (finger_.down) {
         // Let go where it was pressed: that is the click.
         finger_.down = false;
-        continueFrames_ = 0;
-    } else if (continueFrames_ >= ContinueAfterFrames) {
+        buttonFrames_ = 0;
+    } else if (buttonFrames_ >= PressAfterFrames) {
         finger_ = {true, button};
     }
     return finger_;

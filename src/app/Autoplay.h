@@ -21,10 +21,10 @@ namespace app {
 // The game flying itself with the one pointer, as a good player's finger would: while the
 // helicopter is in its move state the finger is held down (so it fires) and drags it away
 // from what would hit it, under targets and onto pickups (AutoplayPlanner); near the
-// screen's edge the finger lifts and presses again further in; on the game-over panel it
-// presses "ContinueButton" after a while. It never presses onto a control. It has random
-// numbers of its own, seeded from the run's seed, so that it plays the same for a seed and
-// never moves the game's own numbers: a replay of its game holds just the pointer.
+// screen's edge the finger lifts and presses again further in; after a while it presses the
+// game-over panel's "ContinueButton" and the ending's "ReturnButton". It never presses onto a
+// control. It has random numbers of its own, seeded from the run's seed, so that it plays the same
+// for a seed and never moves the game's own numbers: a replay of its game holds just the pointer.
 class Autoplay {
   public:
     explicit Autoplay(engine::Engine& engine, std::uint64_t seed = 1, float skill = 1)
@@ -35,7 +35,7 @@ class Autoplay {
 
   private:
     engine::Input::Sample steer(const game::PlayerController& player);
-    engine::Input::Sample pressContinue(engine::Vec2 button);
+    engine::Input::Sample pressButton(engine::Vec2 button);
     engine::Input::Sample lift();
     // A fresh press near the middle of the lower screen, off any control.
     engine::Input::Sample press();
@@ -46,7 +46,7 @@ class Autoplay {
     AutoplaySight sight_;
     AutoplayPlanner planner_;
     engine::Input::Sample finger_;
-    int continueFrames_ = 0;
+    int buttonFrames_ = 0;
 };
 
 } // namespace app
