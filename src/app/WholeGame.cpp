@@ -17,6 +17,7 @@ WholeGameResult playWholeGame(const engine::Content& content, const engine::Regi
     game::LaunchOptions launch;
     launch.invincible = options.invincible;
     launch.autoplay = true;
+    launch.stage = options.firstStage;
     const game::LaunchOptions before = game::LaunchOptions::current();
     game::LaunchOptions::set(launch);
     game::GameManager::SetDifficulty(

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace app {
 
@@ -17,6 +18,8 @@ struct WholeGameOptions {
     // 0 Easy, 1 Normal, 2 Hard.
     int difficulty = 1;
     bool invincible = true;
+    // The stage the first area flies over; empty for the game's own.
+    std::string firstStage;
     // Two hours of play: a game that has not ended by then is stuck.
     std::uint64_t mostFrames = 60ull * 60 * 60 * 2;
 };
