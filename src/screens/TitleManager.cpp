@@ -2,8 +2,8 @@
 
 #include "ads/AdMobManager.h"
 #include "engine/Engine.h"
+#include "playfield/ScreenFade.h"
 #include "screens/PrivacyPolicyAddress.h"
-#include "screens/ScreenFade.h"
 #include "session/GameManager.h"
 #include "sound/AudioManager.h"
 
