@@ -91,14 +91,10 @@ int runHeadless(const RunSettings& settings) {
         std::cerr << error << '\n';
         return 2;
     }
-    std::optional<replay::Replay> toPlay;
-    if (!options.replayFile.empty()) {
-        toPlay = loadReplay(options.replayFile, settings.fit, error);
-        if (!toPlay) {
-            std::cerr << error << '\n';
-            return 2;
-        }
-        useReplayLaunch(*toPlay);
+    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    if (!error.empty()) {
+        std::cerr << error << '\n';
+        return 2;
     }
     engine::HeadlessEngine headless(settings.content, settings.registry, options.seed,
                                     &settings.store);

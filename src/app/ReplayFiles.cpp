@@ -59,6 +59,18 @@ std::optional<replay::Replay> loadReplay(const std::filesystem::path& file, cons
     return std::move(parsed.replay);
 }
 
+std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                            std::string& error) {
+    if (file.empty()) {
+        return std::nullopt;
+    }
+    auto replay = loadReplay(file, fit, error);
+    if (replay) {
+        useReplayLaunch(*replay);
+    }
+    return replay;
+}
+
 bool saveReplay(const std::filesystem::path& file, const replay::Replay& replay,
                 std::string& error) {
     const std::vector<std::uint8_t> bytes = replay::encodeReplay(replay);

@@ -22,6 +22,11 @@ replay::Replay replayStart(const ReplayFit& fit, std::uint64_t seed);
 // stands in for the bot.
 void useReplayLaunch(const replay::Replay& replay);
 
+// The replay --replay names, read, checked and with the game's launch options set from it;
+// nullopt without one, or with error set when it cannot be played.
+std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                            std::string& error);
+
 // Empty when the replay fits, else one line saying why it cannot be played.
 std::string replayMismatch(const replay::Replay& replay, const ReplayFit& fit);
 

@@ -17,14 +17,10 @@ namespace app {
 int runWindow(const RunSettings& settings) {
     const CommandLine& options = settings.options;
     std::string error;
-    std::optional<replay::Replay> toPlay;
-    if (!options.replayFile.empty()) {
-        toPlay = loadReplay(options.replayFile, settings.fit, error);
-        if (!toPlay) {
-            std::cerr << error << '\n';
-            return 2;
-        }
-        useReplayLaunch(*toPlay);
+    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    if (!error.empty()) {
+        std::cerr << error << '\n';
+        return 2;
     }
     auto host = engine::WindowHost::open(error);
     if (!host) {
