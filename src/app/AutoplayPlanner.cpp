@@ -61,10 +61,16 @@ float lerp(float a, float b, float t) {
 
 } // namespace
 
-AutoplaySkill::AutoplaySkill(float skill)
-    : reactionFrames(4 + static_cast<int>(std::lround((1 - skill) * 12))),
-      lookAheadFrames(static_cast<int>(std::lround(lerp(8, 24, skill)))),
-      aimError(lerp(1.5f, 0, skill)), mostStep(lerp(0.06f, 0.15f, skill)) {}
+AutoplaySkill::AutoplaySkill(float skill) {
+    // Measured on the air test stage, the bot stops being hit at all once its settings are
+    // 40 % of the way from a beginner's to its best; the square spreads that climb over the
+    // whole scale.
+    const float share = skill * skill;
+    reactionFrames = 4 + static_cast<int>(std::lround((1 - share) * 12));
+    lookAheadFrames = static_cast<int>(std::lround(lerp(8, 24, share)));
+    aimError = lerp(1.5f, 0, share);
+    mostStep = lerp(0.06f, 0.15f, share);
+}
 
 engine::Vec2 AutoplayPlanner::move(engine::Vec2 player, const AutoplaySight& sight,
                                    engine::Random& random) {

@@ -15,13 +15,13 @@ namespace app {
 struct AutoplaySkill {
     explicit AutoplaySkill(float skill);
     // Frames between two decisions: how late it reacts to what comes.
-    int reactionFrames;
+    int reactionFrames = 1;
     // Frames ahead it follows threats and pickups.
-    int lookAheadFrames;
+    int lookAheadFrames = 1;
     // Units it may sit beside a target instead of under it.
-    float aimError;
+    float aimError = 0;
     // The fastest its finger moves the helicopter, units a frame.
-    float mostStep;
+    float mostStep = 0;
 };
 
 // Chooses the helicopter's move each frame as a player would: away from everything that
