@@ -2,6 +2,7 @@
 
 #include "replay/Fnv1a.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -42,16 +43,15 @@ class Writer {
         }
         u8(static_cast<std::uint8_t>(v));
     }
+    // Names and versions are short; one past 65,535 bytes keeps its start.
     void text(const std::string& s) {
-        u16(static_cast<std::uint16_t>(s.size()));
-        bytes_.insert(bytes_.end(), s.begin(), s.begin() + static_cast<long>(u16Size(s)));
+        const std::size_t n = std::min<std::size_t>(s.size(), 0xFFFF);
+        u16(static_cast<std::uint16_t>(n));
+        bytes_.insert(bytes_.end(), s.begin(), s.begin() + static_cast<long>(n));
     }
     std::vector<std::uint8_t>& bytes() { return bytes_; }
 
   private:
-    static std::size_t u16Size(const std::string& s) {
-        return std::min<std::size_t>(s.size(), 0xFFFF);
-    }
     void little(std::uint64_t v, int n) {
         for (int i = 0; i < n; ++i) {
             bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
