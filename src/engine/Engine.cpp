@@ -41,6 +41,7 @@ void Engine::replaceScene(const std::string& name) {
 void Engine::setPaused(bool paused) {
     if (paused_ != paused) {
         paused_ = paused;
+        input_.setPaused(paused);
         audio().setPaused(paused);
     }
 }

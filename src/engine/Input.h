@@ -20,8 +20,14 @@ class Input {
         bool operator==(const Sample&) const = default;
     };
 
-    // Called by the backend before each frame with the pointer as it is now.
+    // Called by the backend before each frame with the pointer as it is now. While the engine
+    // is paused no frame runs, so nothing is taken: a press or release made meanwhile is seen
+    // by the first frame that runs, as the frame before it would tell it (and as a replay of
+    // those frames tells it).
     void beginFrame(Sample sample) {
+        if (paused_) {
+            return;
+        }
         sample.back = sample.back || std::exchange(backRequested_, false);
         backend_ = sample;
         if (source_) {
@@ -56,6 +62,8 @@ class Input {
     Vec2 position() const { return position_; }
     int touchCount() const { return held_ ? 1 : 0; }
 
+    void setPaused(bool paused) { paused_ = paused; }
+
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool on) { multiTouch_ = on; }
 
@@ -67,6 +75,7 @@ class Input {
     bool multiTouch_ = true;
     bool backRequested_ = false;
     bool backPressed_ = false;
+    bool paused_ = false;
     Sample backend_;
     std::function<Sample()> source_;
 };
