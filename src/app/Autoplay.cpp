@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "player/DragSteering.h"
@@ -82,7 +83,7 @@ engine::Input::Sample Autoplay::steer(const game::PlayerController& player) {
     }
     const engine::Camera* camera = engine::Camera::main(*engine_->scene());
     const engine::Vec3 eye = camera != nullptr ? camera->gameObject().position() : engine::Vec3{};
-    sight_.look(*engine_->scene(), eye.y);
+    sight_.look(*engine_->scene(), eye.y, player.gameObject().getComponent<engine::Collider>());
     const engine::Vec3 at = player.gameObject().localPosition();
     const engine::Vec2 move = planner_.move({at.x, at.y}, sight_, random_);
     // The helicopter moves by the finger's viewport motion times the gain; y counts more.

@@ -67,7 +67,7 @@ AutoplaySkill::AutoplaySkill(float skill) {
     // whole scale.
     const float share = skill * skill;
     reactionFrames = 4 + static_cast<int>(std::lround((1 - share) * 12));
-    lookAheadFrames = static_cast<int>(std::lround(lerp(8, 24, share)));
+    lookAheadFrames = static_cast<int>(std::lround(lerp(8, 20, share)));
     aimError = lerp(1.5f, 0, share);
     mostStep = lerp(0.06f, 0.15f, share);
 }
@@ -80,9 +80,15 @@ engine::Vec2 AutoplayPlanner::move(engine::Vec2 player, const AutoplaySight& sig
     }
     if (--framesToDecision_ <= 0) {
         framesToDecision_ = skill_.reactionFrames;
-        velocity_ = decide(player, sight);
+        aim_ = decide(player, sight);
     }
-    return velocity_;
+    // Towards the point chosen, never faster than the finger goes, and no further.
+    engine::Vec2 step = aim_ - player;
+    if (const float d = length(step); d > skill_.mostStep) {
+        step = step * (skill_.mostStep / d);
+    }
+    velocity_ = step;
+    return step;
 }
 
 engine::Vec2 AutoplayPlanner::goal(engine::Vec2 player, const AutoplaySight& sight) const {
@@ -154,13 +160,14 @@ engine::Vec2 AutoplayPlanner::decide(engine::Vec2 player, const AutoplaySight& s
             best = v;
         }
     }
-    // Close to the goal and out of danger, it settles instead of overshooting.
+    // Within reach before the next decision and no more dangerous: it goes there and stops.
     const engine::Vec2 toGoal = wanted - player;
-    if (length(best - toGoal) > 0 && length(toGoal) < skill_.mostStep &&
-        danger(player, toGoal, sight) <= danger(player, best, sight)) {
-        return toGoal;
+    const auto frames = static_cast<float>(skill_.reactionFrames);
+    if (length(toGoal) <= skill_.mostStep * frames &&
+        danger(player, toGoal * (1 / frames), sight) <= danger(player, best, sight)) {
+        return wanted;
     }
-    return best;
+    return player + best * frames;
 }
 
 } // namespace app

@@ -37,12 +37,14 @@ class AutoplayPlanner {
     const AutoplaySkill& skill() const { return skill_; }
 
   private:
+    // The point to head for until the next decision.
     engine::Vec2 decide(engine::Vec2 player, const AutoplaySight& sight) const;
     // Where it wants to be, in local units.
     engine::Vec2 goal(engine::Vec2 player, const AutoplaySight& sight) const;
     float danger(engine::Vec2 player, engine::Vec2 velocity, const AutoplaySight& sight) const;
 
     AutoplaySkill skill_;
+    engine::Vec2 aim_;
     engine::Vec2 velocity_;
     int framesToDecision_ = 0;
     int framesToNewAim_ = 0;

@@ -23,6 +23,13 @@ float colliderRadius(const engine::GameObject& object) {
     return 0;
 }
 
+// Colliders whose layers ignore each other never touch (ground units under the helicopter).
+bool canTouch(const engine::Collider* collider, const engine::Collider* player) {
+    return player == nullptr || collider == nullptr ||
+           ((collider->ignoreMask() & player->layerBit()) == 0 &&
+            (player->ignoreMask() & collider->layerBit()) == 0);
+}
+
 bool isProjectile(const engine::GameObject& object) {
     return object.getComponent<game::BulletController>() != nullptr ||
            object.getComponent<game::MissileController>() != nullptr;
@@ -30,7 +37,8 @@ bool isProjectile(const engine::GameObject& object) {
 
 } // namespace
 
-void AutoplaySight::look(engine::Scene& scene, float cameraY) {
+void AutoplaySight::look(engine::Scene& scene, float cameraY, const engine::Collider* player) {
+    player_ = player;
     threats_.clear();
     targets_.clear();
     pickups_.clear();
@@ -47,7 +55,9 @@ void AutoplaySight::visit(engine::GameObject& object, float cameraY) {
         const float radius = colliderRadius(object);
         if (radius > 0) {
             const Sighting seen = sight(object, cameraY, radius);
-            threats_.push_back(seen);
+            if (canTouch(object.getComponent<engine::Collider>(), player_)) {
+                threats_.push_back(seen);
+            }
             if (!isProjectile(object)) {
                 targets_.push_back(seen);
             }

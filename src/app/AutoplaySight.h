@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Collider;
 class GameObject;
 class Scene;
 } // namespace engine
@@ -23,10 +24,12 @@ struct Sighting {
 };
 
 // What a player sees of the play area each frame: things that hurt (enemy bodies, bosses,
-// bullets, missiles), the ones worth shooting at, and pickups (items and medals).
+// bullets, missiles whose colliders can touch the helicopter's), the ones worth shooting at,
+// and pickups (items and medals).
 class AutoplaySight {
   public:
-    void look(engine::Scene& scene, float cameraY);
+    // player: the helicopter's collider, or nullptr to take every enemy's as a threat.
+    void look(engine::Scene& scene, float cameraY, const engine::Collider* player);
 
     const std::vector<Sighting>& threats() const { return threats_; }
     const std::vector<Sighting>& targets() const { return targets_; }
@@ -39,6 +42,7 @@ class AutoplaySight {
     std::vector<Sighting> threats_;
     std::vector<Sighting> targets_;
     std::vector<Sighting> pickups_;
+    const engine::Collider* player_ = nullptr;
     // Last frame's positions by handle, to tell motion.
     std::unordered_map<std::uint64_t, engine::Vec2> before_;
     std::unordered_map<std::uint64_t, engine::Vec2> now_;

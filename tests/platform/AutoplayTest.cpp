@@ -3,6 +3,7 @@
 #include "GameContent.h"
 #include "enemies/EnemyController.h"
 #include "engine/Camera.h"
+#include "engine/Collider.h"
 #include "engine/EngineBehaviours.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentLoader.h"
@@ -104,9 +105,12 @@ class AutoplayAloneTest : public AutoplayTest {
         ASSERT_TRUE(moving());
         clearSky();
     }
-    void clearSky() {
+    // Everything else out of the sky: the test stage's waves keep coming.
+    void clearSky(const engine::GameObject* keep = nullptr) {
         for (engine::GameObject* enemy : engine().scene()->findWithTag("Enemy")) {
-            engine().scene()->destroy(*enemy);
+            if (enemy != keep) {
+                engine().scene()->destroy(*enemy);
+            }
         }
         for (engine::GameObject* item : engine().scene()->findWithTag("Item")) {
             engine().scene()->destroy(*item);
@@ -123,13 +127,31 @@ class AutoplayAloneTest : public AutoplayTest {
     engine::Vec3 player() { return game::GameManager::Instance()->Player()->localPosition(); }
 };
 
-TEST_F(AutoplayAloneTest, StepsAsideFromABulletComingStraightAtIt) {
-    const engine::Vec3 at = player();
-    engine::GameObject& bullet = place("EnemyBullet", {at.x, at.y + 4});
-    bullet.getComponent<game::BulletController>()->SetDegree(270);
-    headless_->frames(50);
-    EXPECT_EQ(count("hit"), 0u);
-    EXPECT_GT(std::abs(player().x - at.x), 0.5f);
+TEST_F(AutoplayAloneTest, StepsAsideFromABulletComingStraightAtItUnlessItCannotTouch) {
+    // A bullet on the layer of the helicopter's own shots passes through it.
+    for (const bool harmless : {false, true}) {
+        // At rest at its resting point first.
+        for (int i = 0; i < 300; ++i) {
+            clearSky();
+        }
+        const engine::Vec3 at = player();
+        engine::GameObject& bullet = place("EnemyBullet", {at.x, at.y + 4});
+        bullet.getComponent<game::BulletController>()->SetDegree(270);
+        if (harmless) {
+            bullet.getComponent<engine::Collider>()->setLayers("Shot", {});
+        }
+        float aside = 0;
+        for (int i = 0; i < 50; ++i) {
+            clearSky(&bullet);
+            aside = std::max(aside, std::abs(player().x - at.x));
+        }
+        EXPECT_EQ(count("hit"), 0u);
+        if (harmless) {
+            EXPECT_LT(aside, 0.05f);
+        } else {
+            EXPECT_GT(aside, 0.5f);
+        }
+    }
 }
 
 TEST_F(AutoplayAloneTest, LinesUpUnderATargetAndTakesAnItem) {
