@@ -1,7 +1,7 @@
 #include "GameInFlight.h"
 #include "GameRounds.h"
-#include "ResidentMemory.h"
 #include "ads/AdMobManager.h"
+#include "engine/headless/ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 #include <stdexcept>
@@ -23,11 +23,11 @@ void BM_TenGamesMemoryGrowth(benchmark::State& state) {
             }
         };
         play();
-        const auto before = residentKilobytes();
+        const auto before = engine::residentKilobytes();
         for (int i = 0; i < 10; ++i) {
             play();
         }
-        const auto after = residentKilobytes();
+        const auto after = engine::residentKilobytes();
         state.counters["rss_before_kB"] = static_cast<double>(before);
         state.counters["growth_kB"] = static_cast<double>(after) - static_cast<double>(before);
         if (after > before + 1024) {

@@ -1,14 +1,11 @@
 #include "engine/JsonFileStore.h"
 
+#include "engine/AtomicFile.h"
 #include "engine/JsonDepth.h"
 #include "engine/RegularFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <iostream>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 
@@ -31,61 +28,6 @@ fs::path followLinks(fs::path path) {
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
     return path.lexically_normal();
-}
-
-std::string errnoText(const char* what) {
-    return std::string(what) + ": " + std::strerror(errno);
-}
-
-// Writes text to a new file at path and forces it to the disk; false with why on failure. A
-// leftover at path is removed first, and O_EXCL then refuses whatever still stands there (a
-// link planted in its place is never written through).
-bool writeDurably(const fs::path& path, const std::string& text, std::string& why) {
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = errnoText("cannot create");
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            why = errnoText("cannot write");
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        why = errnoText("cannot sync");
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        why = errnoText("cannot close");
-        return false;
-    }
-    return true;
-}
-
-// The rename that replaced a file is durable only once its folder's entry is on the disk.
-bool syncFolder(const fs::path& folder, std::string& why) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        why = errnoText("cannot open its folder to sync it");
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    if (!ok) {
-        why = errnoText("cannot sync its folder");
-    }
-    ::close(fd);
-    return ok;
 }
 
 } // namespace
@@ -208,28 +150,11 @@ void JsonFileStore::save() {
         std::cerr << file_.string() << ": not saved, since it " << keepReason_ << '\n';
         return;
     }
-    std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
-    fs::path temporary = file_;
-    temporary += ".tmp";
-    std::string why;
+    std::string error;
     const std::string text =
         values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!writeDurably(temporary, text, why)) {
-        std::cerr << temporary.string() << ": " << why << "; the previous file is kept\n";
-        ::unlink(temporary.c_str());
-        return;
-    }
-    fs::rename(temporary, file_, error);
-    if (error) {
-        std::cerr << file_.string() << ": cannot replace: " << error.message()
-                  << "; the previous file is kept\n";
-        fs::remove(temporary, error);
-        return;
-    }
-    if (!syncFolder(file_.parent_path(), why)) {
-        std::cerr << file_.string() << ": saved, but " << why
-                  << ", so a power cut now could lose the save\n";
+    if (!replaceFileAtomically(file_, text, error)) {
+        std::cerr << error << '\n';
     }
 }
 

@@ -1,0 +1,89 @@
+#include "app/ReplayFiles.h"
+
+#include "engine/AtomicFile.h"
+#include "engine/EscapedText.h"
+#include "engine/RegularFile.h"
+#include "game/LaunchOptions.h"
+#include "replay/ReplayFile.h"
+
+#include <vector>
+
+namespace app {
+
+namespace {
+
+// Hours of play at 60 frames a second take a few megabytes.
+constexpr std::size_t MaxReplayBytes = std::size_t{256} << 20;
+
+} // namespace
+
+replay::Replay replayStart(const ReplayFit& fit, std::uint64_t seed) {
+    replay::Replay start;
+    start.gameVersion = fit.gameVersion;
+    start.contentFingerprint = fit.contentFingerprint;
+    start.seed = seed;
+    start.stage = game::LaunchOptions::current().stage;
+    start.invincible = game::LaunchOptions::current().invincible;
+    return start;
+}
+
+void useReplayLaunch(const replay::Replay& replay) {
+    game::LaunchOptions launch = game::LaunchOptions::current();
+    launch.stage = replay.stage;
+    launch.invincible = replay.invincible;
+    launch.autoplay = false;
+    game::LaunchOptions::set(launch);
+}
+
+std::string replayMismatch(const replay::Replay& replay, const ReplayFit& fit) {
+    if (replay.gameVersion != fit.gameVersion) {
+        return "recorded by skyrotor " + replay.gameVersion + ", this is " + fit.gameVersion;
+    }
+    if (replay.contentFingerprint != fit.contentFingerprint) {
+        return "recorded on other content than this game's";
+    }
+    return {};
+}
+
+std::optional<replay::Replay> loadReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                         std::string& error) {
+    // A folder or a device is refused at once; what the file says is shown escaped.
+    const std::string name = engine::escapedText(file.string(), 200);
+    const engine::RegularFileRead read = engine::readRegularFile(file, MaxReplayBytes);
+    if (read.status != engine::RegularFileRead::Status::Read) {
+        error = name + ": " + read.reason;
+        return std::nullopt;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(read.text.data());
+    replay::ReplayParse parsed = replay::parseReplay({data, read.text.size()});
+    if (!parsed.replay) {
+        error = name + ": " + engine::escapedText(parsed.error, 200);
+        return std::nullopt;
+    }
+    if (std::string why = replayMismatch(*parsed.replay, fit); !why.empty()) {
+        error = name + ": " + engine::escapedText(why, 200);
+        return std::nullopt;
+    }
+    return std::move(parsed.replay);
+}
+
+std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                            std::string& error) {
+    if (file.empty()) {
+        return std::nullopt;
+    }
+    auto replay = loadReplay(file, fit, error);
+    if (replay) {
+        useReplayLaunch(*replay);
+    }
+    return replay;
+}
+
+bool saveReplay(const std::filesystem::path& file, const replay::Replay& replay,
+                std::string& error) {
+    const std::vector<std::uint8_t> bytes = replay::encodeReplay(replay);
+    return engine::replaceFileAtomically(
+        file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
+}
+
+} // namespace app
