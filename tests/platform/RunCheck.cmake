@@ -81,6 +81,8 @@ elseif(CHECK STREQUAL "bad_script")
     # Neither a folder nor an endless device plays as an empty script.
     expect_one_line_error("${quick};--input;${WORK}" 2 "is a folder, not a regular file")
     expect_one_line_error("${quick};--input;/dev/zero" 2 "is a device, not a regular file")
+    expect_one_line_error("--headless;--replay;${WORK}" 2 "is a folder, not a regular file")
+    expect_one_line_error("--headless;--replay;/dev/zero" 2 "is a device, not a regular file")
     # The script's own bytes are shown escaped, never sent to the terminal.
     string(ASCII 27 escape)
     file(WRITE "${WORK}/escape.txt" "10 ${escape}[2J\n")
