@@ -1,5 +1,6 @@
 #include "game/GameBehaviours.h"
 
+#include "bosses/RegisterBosses.h"
 #include "enemies/RegisterEnemies.h"
 #include "engine/Registry.h"
 #include "pickups/RegisterPickups.h"
@@ -21,6 +22,7 @@ void registerGameBehaviours(engine::Registry& registry) {
     registerWeapons(registry);
     registerEnemies(registry);
     registerPickups(registry);
+    registerBosses(registry);
     registerWaves(registry);
 }
 

@@ -1,6 +1,7 @@
 #include "waves/RegisterWaves.h"
 
 #include "engine/Registry.h"
+#include "waves/BossManager.h"
 #include "waves/EnemyManager.h"
 
 namespace game {
@@ -14,6 +15,11 @@ void registerWaves(engine::Registry& registry) {
         .field("_interval", &EnemyManager::_interval)
         .enumField("_showPosition", &EnemyManager::_showPosition,
                    {"Point", "Random", "Left", "Right"});
+    registry.add<BossManager>("BossManager")
+        .field("_bossPrefabs", &BossManager::_bossPrefabs)
+        .enumField("_bossType", &BossManager::_bossType, BossManager::BossTypeNames())
+        .field("_scrollStopPositionY", &BossManager::_scrollStopPositionY)
+        .field("_bonusPrefab", &BossManager::_bonusPrefab);
 }
 
 } // namespace game
