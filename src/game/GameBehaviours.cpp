@@ -3,6 +3,7 @@
 #include "bosses/RegisterBosses.h"
 #include "enemies/RegisterEnemies.h"
 #include "engine/Registry.h"
+#include "ground/RegisterGround.h"
 #include "pickups/RegisterPickups.h"
 #include "player/RegisterPlayer.h"
 #include "screens/RegisterScreens.h"
@@ -21,6 +22,7 @@ void registerGameBehaviours(engine::Registry& registry) {
     registerScreens(registry);
     registerWeapons(registry);
     registerEnemies(registry);
+    registerGround(registry);
     registerPickups(registry);
     registerBosses(registry);
     registerWaves(registry);
