@@ -2,6 +2,8 @@
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 
+#include <ostream>
+
 namespace {
 
 using engine::Vec3;
@@ -96,6 +98,10 @@ struct DeathTimeline {
     int firstBlastFrame;
     int callbackFrame;
 };
+
+void PrintTo(const DeathTimeline& c, std::ostream* os) {
+    *os << c.boss;
+}
 
 class BossDeathTimelineTest : public BossBodyTest,
                               public testing::WithParamInterface<DeathTimeline> {};

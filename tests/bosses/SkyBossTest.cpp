@@ -5,6 +5,7 @@
 #include "bosses/Boss4Controller.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -23,6 +24,10 @@ struct BandCase {
     Mounts firing;
     float directionY;
 };
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << c.boss << " at " << c.y;
+}
 
 class SkyBossBandTest : public SkyBossTest, public testing::WithParamInterface<BandCase> {};
 
@@ -77,6 +82,10 @@ struct FollowCase {
     float playerX;
     float directionX;
 };
+
+void PrintTo(const FollowCase& c, std::ostream* os) {
+    *os << c.boss << " with the helicopter at " << c.playerX;
+}
 
 class SkyBossFollowTest : public SkyBossTest, public testing::WithParamInterface<FollowCase> {};
 
