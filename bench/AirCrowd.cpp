@@ -1,12 +1,14 @@
 #include "AirCrowd.h"
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "session/GameManager.h"
 #include "weapons/BulletController.h"
 
 #include <string>
+
+namespace {
+constexpr int EnemyTypes = 14;
+} // namespace
 
 AirCrowd::AirCrowd(const GameContent& content, engine::Engine& engine) : engine_(&engine) {
     bullet_ = &content.find("EnemyBullet");

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "GameInFlight.h"
+#include "engine/Engine.h"
 #include "engine/Handle.h"
 
 #include <vector>
 
-namespace engine {
-class Engine;
-class GameObject;
-} // namespace engine
-
-// The crowded frame's air load: 1,500 enemy bullets and 60 air enemies of every type under the
-// sky area. Whatever was shot down or left the screen is replaced before the next measured
-// frame, so every frame sees the same crowd.
+// Keeps the sky full: 1,500 enemy bullets and 60 air enemies of every type; whatever was shot
+// down or left the screen is replaced before the next measured frame, so every frame sees the
+// same crowd.
 class AirCrowd {
   public:
     static constexpr int EnemyBullets = 1500;
     static constexpr int AirEnemies = 60;
-    static constexpr int EnemyTypes = 14;
 
     AirCrowd(const GameContent& content, engine::Engine& engine);
     void refill();
