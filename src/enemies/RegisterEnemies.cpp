@@ -23,7 +23,7 @@ namespace game {
 template <class T> void registerEnemyType(engine::Registry& registry, const char* name) {
     registry.add<T>(name)
         .field("_explosionPrefab", &EnemyController::_explosionPrefab)
-        .field("_life", &EnemyController::_life, engine::inRange(1, UnitLimits::MaxLife))
+        .field("_life", &EnemyController::_life, engine::inRange(0, UnitLimits::MaxLife))
         .field("_score", &EnemyController::_score, engine::inRange(0, UnitLimits::MaxScore));
 }
 

@@ -21,7 +21,7 @@ template <class T> void registerCannonType(engine::Registry& registry, const cha
     registry.add<T>(name)
         .field("_explosionPrefab", &CannonController::_explosionPrefab)
         .field("_debrisPrefab", &CannonController::_debrisPrefab)
-        .field("_life", &CannonController::_life, engine::inRange(1, UnitLimits::MaxLife))
+        .field("_life", &CannonController::_life, engine::inRange(0, UnitLimits::MaxLife))
         .field("_score", &CannonController::_score, engine::inRange(0, UnitLimits::MaxScore));
 }
 
@@ -36,13 +36,13 @@ void registerGround(engine::Registry& registry) {
     registry.add<GroundEnemyController>("GroundEnemyController")
         .field("_explosionPrefab", &GroundEnemyController::_explosionPrefab)
         .field("_debrisPrefab", &GroundEnemyController::_debrisPrefab)
-        .field("_life", &GroundEnemyController::_life, engine::inRange(1, UnitLimits::MaxLife))
+        .field("_life", &GroundEnemyController::_life, engine::inRange(0, UnitLimits::MaxLife))
         .field("_score", &GroundEnemyController::_score, engine::inRange(0, UnitLimits::MaxScore));
     registry.add<DestroyObjectController>("DestroyObjectController")
         .field("_explosionPrefab", &DestroyObjectController::_explosionPrefab)
         .field("_debrisPrefab", &DestroyObjectController::_debrisPrefab)
         .field("_itemPrefab", &DestroyObjectController::_itemPrefab)
-        .field("_life", &DestroyObjectController::_life, engine::inRange(1, UnitLimits::MaxLife))
+        .field("_life", &DestroyObjectController::_life, engine::inRange(0, UnitLimits::MaxLife))
         .field("_score", &DestroyObjectController::_score,
                engine::inRange(0, UnitLimits::MaxScore));
     registry.add<DebrisController>("DebrisController");

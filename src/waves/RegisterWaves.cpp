@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 #include "waves/BoatEnemyManager.h"
+#include "waves/BossManager.h"
 #include "waves/EnemyManager.h"
 #include "waves/GroundEnemyManager.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int MaxWaveCount = 100;
 constexpr double MaxIntervalSeconds = 60;
 constexpr double WorldLimit = 64;
+// World units up a stage, as tall as the tallest map.
+constexpr double StageHeightLimit = 4096;
 
 } // namespace
 
@@ -43,6 +46,12 @@ void registerWaves(engine::Registry& registry) {
         .field("_interval", &EnemyManager::_interval, engine::above(0, MaxIntervalSeconds))
         .enumField("_showPosition", &EnemyManager::_showPosition,
                    {"Point", "Random", "Left", "Right"});
+    registry.add<BossManager>("BossManager")
+        .field("_bossPrefabs", &BossManager::_bossPrefabs)
+        .enumField("_bossType", &BossManager::_bossType, BossManager::BossTypeNames())
+        .field("_scrollStopPositionY", &BossManager::_scrollStopPositionY,
+               engine::inRange(0, StageHeightLimit))
+        .field("_bonusPrefab", &BossManager::_bonusPrefab);
     registerVehicleWave<GroundEnemyManager>(registry, "GroundEnemyManager")
         .field("_groundEnemyPrefabs", &GroundEnemyManager::_groundEnemyPrefabs);
     registerVehicleWave<BoatEnemyManager>(registry, "BoatEnemyManager")

@@ -28,7 +28,7 @@ TEST(ContentRanges, NumbersOutsideWhatTheGameMeansAreFaults) {
         {"EnemyManager", "_interval", "0.5", ""},
         {"EnemyManager", "_interval", "0", "expected a number above 0, up to 60"},
         {"EnemyManager", "_interval", "-1", "expected a number above 0, up to 60"},
-        {"Enemy1Controller", "_life", "-3", "expected a number from 1 to 100000"},
+        {"Enemy1Controller", "_life", "-3", "expected a number from 0 to 100000"},
         {"Enemy1Controller", "_score", "2147483647", "expected a number from 0 to 10000000"},
         {"CircleCollider", "radius", "-0.5", "expected a number from 0 to 64"},
         {"CircleCollider", "radius", "1e30", "expected a number from 0 to 64"},
