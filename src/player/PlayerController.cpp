@@ -6,6 +6,7 @@
 #include "player/HelicopterParts.h"
 #include "player/PlayerState.h"
 #include "player/PlayerStateRespawn.h"
+#include "player/PlayerStateTakeOff.h"
 #include "playfield/Session.h"
 #include "sound/AudioManager.h"
 
@@ -127,14 +128,18 @@ void PlayerController::takeHit() {
     if (_explosion != nullptr) {
         scene().instantiate(*_explosion, gameObject().position(), 0, gameObject().parent());
     }
-    // A hit during take-off or landing hands back to it after the respawn, so that the
-    // interrupted sequence's end restarts the stage cycle.
+    // A hit during the take-off ends it: the new helicopter comes up flying and the scroll
+    // starts as soon as it is in view. A hit during the landing hands back to the landing
+    // after the respawn, whose end goes on to the next take-off.
     PlayerState* interrupted = _playerState;
-    const bool resumesCycle = interrupted == PlayerState::PlayerStateTakeOff() ||
-                              interrupted == PlayerState::PlayerStateLanding();
     PlayerStateRespawn& respawn = PlayerStateRespawn::Shared();
     respawn.Initialize();
-    respawn.ResumeWith(resumesCycle ? interrupted : nullptr);
+    if (interrupted == PlayerState::PlayerStateTakeOff()) {
+        PlayerStateTakeOff::Shared().CutShort();
+        respawn.FinishTakeOff();
+    } else if (interrupted == PlayerState::PlayerStateLanding()) {
+        respawn.ResumeWith(interrupted);
+    }
     setState(&respawn);
     startSequence(InvincibleCoroutine());
 }
