@@ -18,6 +18,7 @@ namespace {
 constexpr float DefaultMoveSpeedAdjust = 5;
 constexpr int ItemScoreAtFullPower = 1000;
 constexpr float ShotStartAbove = 1;
+constexpr float FlightRotorSpeed = 1.5f;
 constexpr engine::Rgba InvincibleTint{1, 1, 1, 0.5f};
 constexpr engine::Rgba NormalTint{1, 1, 1, 1};
 
@@ -50,6 +51,16 @@ void PlayerController::onStart() {
     HideMuzzleFlash();
     PlayerState* takeOff = PlayerState::PlayerStateTakeOff();
     takeOff->Initialize();
+    if (LaunchOptions::current().at) {
+        // A start part-way up a stage, with no pad below: already in flight.
+        HelicopterParts parts(gameObject());
+        parts.setSize(1);
+        parts.setShadowOffset(1);
+        parts.setRotorSpeed(FlightRotorSpeed);
+        parts.playTakeOff();
+        setState(PlayerState::PlayerStateMove());
+        return;
+    }
     setState(takeOff);
 }
 
