@@ -61,6 +61,12 @@ class RegenerationTest(unittest.TestCase):
         self.assertEqual(len(ids), len(set(ids)))
         self.assertGreater(again["nextlayerid"], max(ids))
 
+    def test_the_committed_editor_files_are_what_the_generator_makes(self):
+        stages = Path(STAGEGEN).resolve().parents[2] / "content" / "stages"
+        for name in ("skyrotor.tiled-project", "editor/spawner-icons.tsj",
+                     "editor/spawner-icons.png"):
+            self.assertEqual((self.out / name).read_bytes(), (stages / name).read_bytes(), name)
+
     def test_an_unreadable_map_is_reported_and_left_alone(self):
         (self.out / "Stage2.tmj").write_text("{not json")
         result = run(self.out)

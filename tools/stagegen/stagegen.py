@@ -9,7 +9,7 @@ where the helicopter starts, and at (0, 289), where it lands at the stage end. E
 its own country (see areas.py), with a sparse cloud layer over it. The output is the same on
 every run. Only the scenery is generated: when a map already exists, its object layers (the waves,
 turrets and objects a designer placed in Tiled), its extra tilesets and its map properties are
-kept as they are. --preview also writes DIR/StageN.png, the whole map in one picture.
+kept as they are. It also writes the Tiled project file and the spawner icons (editor.py). --preview also writes DIR/StageN.png, the whole map in one picture.
 """
 
 import argparse
@@ -19,6 +19,7 @@ import sys
 from pathlib import Path
 
 import areas
+import editor
 import preview
 from clouds import cloud_layer
 from corners import Corners, pick
@@ -174,6 +175,8 @@ def main():
                         help="the folder of the maps (default content/stages)")
     parser.add_argument("--preview", type=Path, help="also render each map to DIR/StageN.png")
     args = parser.parse_args()
+    args.out.mkdir(parents=True, exist_ok=True)
+    editor.write(args.out, ROOT / "content")
     for stage in range(1, STAGES + 1):
         path = args.out / f"Stage{stage}.tmj"
         try:
