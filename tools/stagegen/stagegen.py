@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stage maps content/stages/Stage1.tmj .. Stage9.tmj.
 
-  python3 tools/stagegen/stagegen.py [--out DIR] [--preview DIR]
+  python3 tools/stagegen/stagegen.py [--out DIR] [--preview DIR [--preview-scale N]]
 
 Each map is 21 x 307 tiles that the camera climbs over, from world y -8.5 (below the view at
 the start) to 298.5 (above it at the stage end), with a landing pad centred at world (0, -1),
@@ -9,7 +9,8 @@ where the helicopter starts, and at (0, 289), where it lands at the stage end. E
 its own country (see areas.py), with a sparse cloud layer over it. The output is the same on
 every run. Only the scenery is generated: when a map already exists, its object layers (the waves,
 turrets and objects a designer placed in Tiled), its extra tilesets and its map properties are
-kept as they are. It also writes the Tiled project file and the spawner icons (editor.py). --preview also writes DIR/StageN.png, the whole map in one picture.
+kept as they are. It also writes the Tiled project file and the spawner icons (editor.py). --preview also writes DIR/StageN.png, the whole map with every placed spawner,
+turret and object drawn as its icon and name.
 """
 
 import argparse
@@ -173,7 +174,10 @@ def main():
     parser = argparse.ArgumentParser(description="Writes the stage maps.")
     parser.add_argument("--out", type=Path, default=ROOT / "content" / "stages",
                         help="the folder of the maps (default content/stages)")
-    parser.add_argument("--preview", type=Path, help="also render each map to DIR/StageN.png")
+    parser.add_argument("--preview", type=Path,
+                        help="also render each map with its placed objects to DIR/StageN.png")
+    parser.add_argument("--preview-scale", type=int, default=1, choices=(1, 2, 4),
+                        help="divide the preview's size by this (default 1)")
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
     editor.write(args.out, ROOT / "content")
@@ -189,8 +193,8 @@ def main():
         path.write_text(json.dumps(stage_json, separators=(",", ":")) + "\n")
         if args.preview:
             args.preview.mkdir(parents=True, exist_ok=True)
-            preview.render(stage_json, ROOT / "content" / "tiles" / "terrain.png",
-                           args.preview / f"Stage{stage}.png")
+            preview.render(stage_json, ROOT / "content", args.preview / f"Stage{stage}.png",
+                           args.preview_scale)
 
 
 if __name__ == "__main__":
