@@ -1,0 +1,55 @@
+#include "ground/DestroyObjectController.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "playfield/Borders.h"
+#include "playfield/TargetDestruction.h"
+
+namespace game {
+
+void DestroyObjectController::onCreated() {
+    _damageFlash.SetSprites({gameObject().getComponent<engine::Sprite>()});
+    _typeName = gameObject().name();
+}
+
+void DestroyObjectController::onUpdate() {
+    engine::GameObject& self = gameObject();
+    if (!_isAnnounced && playfield::hasAppeared(self)) {
+        _isAnnounced = true;
+        const engine::Vec3 p = self.position();
+        engine().events().emit("spawn",
+                               {{"kind", "object"}, {"type", _typeName}, {"x", p.x}, {"y", p.y}});
+    }
+    if (playfield::isBelowView(self)) {
+        scene().destroy(self);
+    }
+}
+
+void DestroyObjectController::onContact(engine::GameObject& other) {
+    if (_isDestroy || !other.compareTag("Shot")) {
+        return;
+    }
+    scene().destroy(other);
+    --_life;
+    if (_life > 0) {
+        startSequence(SetDamageColorCoroutine());
+        return;
+    }
+    _isDestroy = true;
+    destroyTarget(*this, {.sound = std::nullopt,
+                          .score = _score,
+                          .explosionPrefab = _explosionPrefab,
+                          .debrisPrefab = _debrisPrefab,
+                          .parent = gameObject().parent(),
+                          .itemPrefab = _itemPrefab,
+                          .kind = "object",
+                          .type = _typeName});
+}
+
+engine::Sequence DestroyObjectController::SetDamageColorCoroutine() {
+    return _damageFlash.SetDamageColorCoroutine();
+}
+
+} // namespace game
