@@ -64,7 +64,7 @@ const std::vector<FaultCase>& faultCases() {
         {"UnknownField",
          {{"templates/Enemy1.json", enemyWith(R"(, "_lfe": 2)")}},
          "templates/Enemy1.json: Enemy1: TestEnemy: field '_lfe': unknown field (known: "
-         "_explosion, _life, _score, _shot, _speed, _target, _tint)"},
+         "_explosion, _life, _score, _shot, _speed, _target, _tint, _wrecks)"},
         {"WrongType",
          {{"templates/Enemy1.json", enemyWith(R"(, "_life": "two")")}},
          R"(templates/Enemy1.json: Enemy1: TestEnemy: field '_life': expected a whole number, found "two")"},

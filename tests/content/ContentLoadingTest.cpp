@@ -57,7 +57,8 @@ class ContentLoading : public testing::Test {
                    {"name": "_life", "type": "int", "value": 7},
                    {"name": "TestEnemy._speed", "type": "float", "value": 1.5},
                    {"name": "_tint", "type": "color", "value": "#80ff0000"},
-                   {"name": "_explosion", "type": "string", "value": "Fighter"}]},
+                   {"name": "_explosion", "type": "string", "value": "Fighter"},
+                   {"name": "_wrecks", "type": "string", "value": "Boom, Fighter,Boom"}]},
                 {"id": 2, "name": "", "class": "Fighter", "x": 32, "y": 48, "point": true,
                  "rotation": 90},
                 {"id": 3, "class": "Fighter", "x": 32, "y": 16, "width": 32, "height": 16,
@@ -194,6 +195,10 @@ TEST_F(ContentLoading, StageMapLaysTilesAndPlacesObjectsInWorldUnits) {
     EXPECT_NEAR(enemy->_tint.g, 0, Near);
     EXPECT_NEAR(enemy->_tint.a, 128.0f / 255, Near);
     EXPECT_EQ(enemy->_explosion, content.findTemplate("Fighter"));
+    const engine::Template* boom = content.findTemplate("Boom");
+    EXPECT_EQ(enemy->_wrecks,
+              (std::vector<const engine::Template*>{boom, content.findTemplate("Fighter"), boom}))
+        << "a list written as names separated by commas";
     EXPECT_EQ(enemy->_target.get(), ace->find("Body"));
 
     engine::GameObject& layer = *stage.find("Enemies");
