@@ -1,0 +1,23 @@
+#include "bosses/GroundBossController.h"
+
+namespace game {
+
+void GroundBossController::Killed() {
+    startSequence(ExplosionCoroutine(ExplosionRadius));
+}
+
+const BossController::Offsets& GroundBossController::RingOffsets() {
+    static const Offsets ring{-135, -90, -45, 45, 90, 135, 180};
+    return ring;
+}
+
+bool GroundBossController::AllGone(std::initializer_list<const engine::Ref<Cannon>*> gunMounts) {
+    for (const engine::Ref<Cannon>* mount : gunMounts) {
+        if (mount->get() != nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace game
