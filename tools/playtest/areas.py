@@ -4,8 +4,8 @@
   python3 tools/playtest/areas.py [--binary build/src/app/skyrotor] [--seed N] [--invincible]
 
 One game per difficulty (continues allowed unless --invincible makes them needless): for each
-area the helicopters lost, the continues used, the score at the area's end and the time spent
-in it, as a Markdown table.
+area the helicopters lost in flight and while the scroll waits for the boss, the continues used,
+the score at the area's end (a continue resets it) and the time spent in it, as a Markdown table.
 """
 
 import argparse
@@ -34,19 +34,22 @@ def play(binary, difficulty, seed, invincible):
 def per_area(events):
     """{area: {lost, continues, score, seconds}}; the game's own clock runs on through game overs
     (the time scale is 0 there, so a continue panel costs no time)."""
-    rows, area, score, started = {}, 0, 0, 0.0
+    rows, area, score, started, held = {}, 0, 0, 0.0, False
     for event in events:
         name = event["event"]
+        if name == "scroll":
+            held = event["speed"] == 0
         if name == "stage":
             if area:
                 rows[area]["seconds"] = event["time"] - started
             area, started = event["stage"], event["time"]
             if area <= AREAS:
-                rows[area] = {"lost": 0, "continues": 0, "score": score, "seconds": 0.0}
+                rows[area] = {"lost": 0, "at boss": 0, "continues": 0, "score": score,
+                              "seconds": 0.0}
         elif area == 0 or area > AREAS:
             continue
         elif name == "hit":
-            rows[area]["lost"] += 1
+            rows[area]["at boss" if held else "lost"] += 1
         elif name == "continue":
             rows[area]["continues"] += 1
         elif name == "score":
@@ -64,10 +67,11 @@ def main():
     parser.add_argument("--invincible", action="store_true")
     args = parser.parse_args()
     games = {d: per_area(play(args.binary, d, args.seed, args.invincible)) for d in DIFFICULTIES}
-    print("| area | " + " | ".join(f"{d.capitalize()}: lost / continues / score / time"
+    print("| area | " + " | ".join(f"{d.capitalize()}: lost in flight + at the boss / continues "
+                                     "/ score / time"
                                      for d in DIFFICULTIES) + " |")
     print("|---|" + "---|" * len(DIFFICULTIES))
-    totals = {d: [0, 0, 0.0] for d in DIFFICULTIES}
+    totals = {d: [0, 0, 0, 0.0] for d in DIFFICULTIES}
     for area in range(1, AREAS + 1):
         cells = []
         for d in DIFFICULTIES:
@@ -76,15 +80,17 @@ def main():
                 cells.append("not reached")
                 continue
             totals[d][0] += row["lost"]
-            totals[d][1] += row["continues"]
-            totals[d][2] += row["seconds"]
-            cells.append(f"{row['lost']} / {row['continues']} / {row['score']:,} / "
-                         f"{row['seconds']:.0f} s")
+            totals[d][1] += row["at boss"]
+            totals[d][2] += row["continues"]
+            totals[d][3] += row["seconds"]
+            cells.append(f"{row['lost']} + {row['at boss']} / {row['continues']} / "
+                         f"{row['score']:,} / {row['seconds']:.0f} s")
         print(f"| {area} | " + " | ".join(cells) + " |")
     cells = []
     for d in DIFFICULTIES:
         last = games[d].get(AREAS, {"score": 0})
-        cells.append(f"{totals[d][0]} / {totals[d][1]} / {last['score']:,} / {totals[d][2]:.0f} s")
+        cells.append(f"{totals[d][0]} + {totals[d][1]} / {totals[d][2]} / {last['score']:,} / "
+                     f"{totals[d][3]:.0f} s")
     print("| all | " + " | ".join(cells) + " |")
 
 
