@@ -58,9 +58,7 @@ bool CannonController::Damage() {
     if (_isDestroy) {
         return true;
     }
-    --_life;
-    if (_life > 0) {
-        startSequence(SetDamageColorCoroutine());
+    if (!_damageFlash.TakeHit(*this, _life)) {
         return false;
     }
     _isDestroy = true;

@@ -32,9 +32,7 @@ void DestroyObjectController::onContact(engine::GameObject& other) {
         return;
     }
     scene().destroy(other);
-    --_life;
-    if (_life > 0) {
-        startSequence(SetDamageColorCoroutine());
+    if (!_damageFlash.TakeHit(*this, _life)) {
         return;
     }
     _isDestroy = true;

@@ -77,12 +77,9 @@ void GroundEnemyController::onContact(engine::GameObject& other) {
         _isCannonDestroy = turret == nullptr || turret->Damage();
         return;
     }
-    --_life;
-    if (_life > 0) {
-        startSequence(SetDamageColorCoroutine());
-        return;
+    if (_damageFlash.TakeHit(*this, _life)) {
+        Destroyed();
     }
-    Destroyed();
 }
 
 void GroundEnemyController::Destroyed() {
