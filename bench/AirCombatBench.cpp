@@ -2,7 +2,6 @@
 #include "GameInFlight.h"
 #include "ResidentMemory.h"
 #include "app/Autoplay.h"
-#include "engine/GameObject.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "game/LaunchOptions.h"
 #include "session/GameManager.h"
@@ -10,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
