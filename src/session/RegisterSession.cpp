@@ -3,7 +3,9 @@
 #include "engine/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "session/AreaNumberText.h"
 #include "session/GameManager.h"
+#include "session/PowerLevelGauge.h"
 
 namespace game {
 
@@ -23,6 +25,9 @@ void registerSession(engine::Registry& registry) {
         .field("_highScoreText", &GameManager::_highScoreText)
         .method("Continue", &GameManager::Continue)
         .method("GameEnd", &GameManager::GameEnd);
+    registry.add<AreaNumberText>("AreaNumberText");
+    registry.add<PowerLevelGauge>("PowerLevelGauge")
+        .field("_pipWidth", &PowerLevelGauge::_pipWidth);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "engine/sdl/BannerStrip.h"
 
 #include "engine/Content.h"
+#include "engine/ui/CanvasAreas.h"
 
 #include <string_view>
 
@@ -42,10 +43,13 @@ void appendText(DrawList& list, const Font& font, float top) {
 } // namespace
 
 void appendBannerStrip(DrawList& list, const Content& content, BannerService::Anchor anchor) {
+    // Over the portrait band, so that a wide screen's frame stays beside it and the strip's
+    // art is never stretched sideways.
+    const UiRect::Rect band = CanvasAreas::of(list.canvasWidth, list.canvasHeight).band;
     DrawCommand strip;
-    strip.x = 0;
+    strip.x = band.x;
     strip.y = anchor == BannerService::Anchor::Top ? 0 : list.canvasHeight - StripHeight;
-    strip.w = list.canvasWidth;
+    strip.w = band.w;
     strip.h = StripHeight;
     if (const SpriteFrame* sprite = content.findSprite("house_banner")) {
         strip.sheet = sprite->sheet;
