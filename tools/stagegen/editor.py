@@ -74,9 +74,11 @@ def template_defaults(content, template, behaviour):
     return {}
 
 
-def member(name, kind, value):
+def member(name, kind, value, type_key="propertyType"):
+    """A typed value: a class member of the project file, or with type_key "propertytype" a
+    property of a tileset or map, as Tiled spells each."""
     if kind in ENUMS:
-        return {"name": name, "type": "string", "propertyType": kind, "value": value}
+        return {"name": name, "type": "string", type_key: kind, "value": value}
     return {"name": name, "type": kind, "value": value}
 
 
@@ -122,7 +124,7 @@ def tileset():
         tile = {"id": index, "type": template}
         if field is not None:
             kind = dict(CLASSES[template][1])[field]
-            tile["properties"] = [member(field, kind, name)]
+            tile["properties"] = [member(field, kind, name, "propertytype")]
         tiles.append(tile)
     rows_needed = -(-len(ICONS) // COLUMNS)
     return {"type": "tileset", "version": "1.10", "tiledversion": "1.10.2",
