@@ -183,7 +183,8 @@ TEST_F(TurretTest, ABossTurretTurnsAndTakesHitsButNeverFires) {
     EXPECT_EQ(count("spawn"), 0u);
     shotAt({0, 0, 0});
     headless().frames(1);
-    EXPECT_TRUE(turret.IsDestroyed()) << "one hit for a turret left at its default life";
+    // The destroyed turret is gone by now, so its destruction shows in the events.
+    EXPECT_EQ(count("destroyed"), 1u) << "one hit for a turret left at its default life";
 }
 
 } // namespace
