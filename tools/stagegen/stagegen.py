@@ -171,7 +171,7 @@ def stage_map(stage):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Writes the stage maps.")
+    parser = argparse.ArgumentParser(description="Writes the stage maps, keeping what is placed in them.")
     parser.add_argument("--out", type=Path, default=ROOT / "content" / "stages",
                         help="the folder of the maps (default content/stages)")
     parser.add_argument("--preview", type=Path,
