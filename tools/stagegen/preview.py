@@ -92,8 +92,9 @@ def shrink(rows, factor):
         line = bytearray(len(rows[0]) // factor)
         for x in range(len(line) // 4):
             for k in range(4):
-                line[x * 4 + k] = sum(rows[y + dy][(x * factor + dx) * 4 + k]
-                                      for dy in range(factor) for dx in range(factor)) // factor ** 2
+                block = [rows[y + dy][(x * factor + dx) * 4 + k]
+                         for dy in range(factor) for dx in range(factor)]
+                line[x * 4 + k] = sum(block) // len(block)
         out.append(line)
     return out
 

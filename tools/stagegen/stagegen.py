@@ -9,8 +9,9 @@ where the helicopter starts, and at (0, 289), where it lands at the stage end. E
 its own country (see areas.py), with a sparse cloud layer over it. The output is the same on
 every run. Only the scenery is generated: when a map already exists, its object layers (the waves,
 turrets and objects a designer placed in Tiled), its extra tilesets and its map properties are
-kept as they are. It also writes the Tiled project file and the spawner icons (editor.py). --preview also writes DIR/StageN.png, the whole map with every placed spawner,
-turret and object drawn as its icon and name.
+kept as they are. It also writes the Tiled project file and the spawner icons (editor.py).
+--preview also writes DIR/StageN.png, the whole map with every placed spawner, turret and object
+drawn as its icon and name.
 """
 
 import argparse
@@ -171,7 +172,8 @@ def stage_map(stage):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Writes the stage maps, keeping what is placed in them.")
+    parser = argparse.ArgumentParser(
+        description="Writes the stage maps, keeping what is placed in them.")
     parser.add_argument("--out", type=Path, default=ROOT / "content" / "stages",
                         help="the folder of the maps (default content/stages)")
     parser.add_argument("--preview", type=Path,
