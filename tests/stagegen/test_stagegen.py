@@ -67,6 +67,26 @@ class RegenerationTest(unittest.TestCase):
                      "editor/spawner-icons.png"):
             self.assertEqual((self.out / name).read_bytes(), (stages / name).read_bytes(), name)
 
+    def test_a_changed_wave_gets_its_new_icon(self):
+        edited = json.loads((self.out / "Stage1.tmj").read_text())
+        edited["tilesets"].append({"firstgid": 241, "source": "editor/spawner-icons.tsj"})
+        # Placed from the Enemy1 icon (gid 241), then made a wave of Enemy3 in Tiled.
+        layer(edited, "Spawners")["objects"].append(dict(WAVE, gid=241))
+        (self.out / "Stage1.tmj").write_text(json.dumps(edited))
+        self.assertEqual(run(self.out).returncode, 0)
+        again = json.loads((self.out / "Stage1.tmj").read_text())
+        self.assertEqual(layer(again, "Spawners")["objects"][0]["gid"], 243)
+
+    def test_the_committed_maps_show_the_icons_of_what_they_place(self):
+        sys.path.insert(0, str(Path(STAGEGEN).parent))
+        import editor
+        stages = Path(STAGEGEN).resolve().parents[2] / "content" / "stages"
+        for path in sorted(stages.glob("Stage*.tmj")):
+            stage_map = json.loads(path.read_text())
+            shown = json.loads(json.dumps(stage_map))
+            editor.refresh_icons(shown)
+            self.assertEqual(shown, stage_map, path.name)
+
     def test_an_unreadable_map_is_reported_and_left_alone(self):
         (self.out / "Stage2.tmj").write_text("{not json")
         result = run(self.out)

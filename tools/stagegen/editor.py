@@ -155,6 +155,19 @@ def icon_of(stage_object):
     return None
 
 
+def refresh_icons(stage_map):
+    """Gives every placed object of the icon tileset the icon its class and enum member name, so
+    that an icon never tells of a wave that a designer has since changed."""
+    first = next((t["firstgid"] for t in stage_map.get("tilesets", [])
+                  if t.get("source") == "editor/spawner-icons.tsj"), None)
+    names = [name for name, *_ in ICONS]
+    for layer in stage_map.get("layers", []):
+        for obj in layer.get("objects", []):
+            icon = icon_of(obj)
+            if first is not None and "gid" in obj and icon is not None:
+                obj["gid"] = first + names.index(icon)
+
+
 def write(stages, content):
     """Writes the project file beside the maps and the icon tileset under editor/; the fields'
     defaults come from the templates in content."""

@@ -9,7 +9,7 @@ where the helicopter starts, and at (0, 289), where it lands at the stage end. E
 its own country (see areas.py), with a sparse cloud layer over it. The output is the same on
 every run. Only the scenery is generated: when a map already exists, its object layers (the waves,
 turrets and objects a designer placed in Tiled), its extra tilesets and its map properties are
-kept as they are. It also writes the Tiled project file and the spawner icons (editor.py).
+kept as they are, each placed object showing the icon of what it now is. It also writes the Tiled project file and the spawner icons (editor.py).
 --preview also writes DIR/StageN.png, the whole map with every placed spawner, turret and object
 drawn as its icon and name.
 """
@@ -192,6 +192,7 @@ def main():
             sys.exit(f"stagegen: {error}")
         if existing is not None:
             stage_json = keep_placed(stage_json, existing)
+            editor.refresh_icons(stage_json)
         path.write_text(json.dumps(stage_json, separators=(",", ":")) + "\n")
         if args.preview:
             args.preview.mkdir(parents=True, exist_ok=True)
