@@ -25,6 +25,7 @@ void CannonController::onCreated() {
     if (engine::GameObject* mount = self.find("Cannon")) {
         _cannon = mount->getComponent<Cannon>();
     }
+    // A standing turret's base turns and flashes with its gun.
     engine::GameObject* base = self.find("Base");
     _damageFlash.SetSprites({self.getComponent<engine::Sprite>(),
                              base != nullptr ? base->getComponent<engine::Sprite>() : nullptr});

@@ -16,11 +16,8 @@ void DestroyObjectController::onCreated() {
 
 void DestroyObjectController::onUpdate() {
     engine::GameObject& self = gameObject();
-    if (!_isAnnounced && playfield::hasAppeared(self)) {
-        _isAnnounced = true;
-        const engine::Vec3 p = self.position();
-        engine().events().emit("spawn",
-                               {{"kind", "object"}, {"type", _typeName}, {"x", p.x}, {"y", p.y}});
+    if (playfield::hasAppeared(self)) {
+        Announce();
     }
     if (playfield::isBelowView(self)) {
         scene().destroy(self);
@@ -36,6 +33,8 @@ void DestroyObjectController::onContact(engine::GameObject& other) {
         return;
     }
     _isDestroy = true;
+    // A tall building may be shot down just before it counts as in view.
+    Announce();
     destroyTarget(*this, {.sound = std::nullopt,
                           .score = _score,
                           .explosionPrefab = _explosionPrefab,
@@ -44,6 +43,16 @@ void DestroyObjectController::onContact(engine::GameObject& other) {
                           .itemPrefab = _itemPrefab,
                           .kind = "object",
                           .type = _typeName});
+}
+
+void DestroyObjectController::Announce() {
+    if (_isAnnounced) {
+        return;
+    }
+    _isAnnounced = true;
+    const engine::Vec3 p = gameObject().position();
+    engine().events().emit("spawn",
+                           {{"kind", "object"}, {"type", _typeName}, {"x", p.x}, {"y", p.y}});
 }
 
 engine::Sequence DestroyObjectController::SetDamageColorCoroutine() {

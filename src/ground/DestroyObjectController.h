@@ -30,6 +30,9 @@ class DestroyObjectController : public engine::Behaviour {
   private:
     friend void registerGround(engine::Registry& registry);
 
+    // The "spawn" event, once: when the object comes into view or is shot down first.
+    void Announce();
+
     const engine::Template* _explosionPrefab = nullptr;
     const engine::Template* _debrisPrefab = nullptr;
     const engine::Template* _itemPrefab = nullptr;

@@ -10,12 +10,7 @@ namespace game {
 void GroundCannonController::onUpdate() {
     engine::GameObject& self = gameObject();
     if (playfield::hasAppeared(self)) {
-        if (!_isAwake && _announcesSpawn) {
-            const engine::Vec3 p = self.position();
-            engine().events().emit(
-                "spawn", {{"kind", "turret"}, {"type", TypeName()}, {"x", p.x}, {"y", p.y}});
-        }
-        _isAwake = true;
+        Announce();
         Step();
     }
     if (playfield::isBelowView(self)) {
@@ -28,7 +23,19 @@ void GroundCannonController::onContact(engine::GameObject& other) {
         return;
     }
     scene().destroy(other);
+    // A turret may be hit while it still sleeps above the view.
+    Announce();
     Damage();
+}
+
+void GroundCannonController::Announce() {
+    if (_isAnnounced || !_announcesSpawn) {
+        return;
+    }
+    _isAnnounced = true;
+    const engine::Vec3 p = gameObject().position();
+    engine().events().emit("spawn",
+                           {{"kind", "turret"}, {"type", TypeName()}, {"x", p.x}, {"y", p.y}});
 }
 
 } // namespace game

@@ -13,12 +13,15 @@ class GroundCannonController : public CannonController {
     void onContact(engine::GameObject& other) override;
 
   protected:
-    // Standing turrets announce themselves with a "spawn" event when they wake; a boss's do not.
+    // Standing turrets announce themselves with a "spawn" event; a boss's do not.
     explicit GroundCannonController(bool announcesSpawn = true) : _announcesSpawn(announcesSpawn) {}
 
   private:
+    // The "spawn" event, once: when the turret wakes or is first hit.
+    void Announce();
+
     bool _announcesSpawn;
-    bool _isAwake = false;
+    bool _isAnnounced = false;
 };
 
 } // namespace game

@@ -21,6 +21,8 @@ class ContentLoading : public testing::Test {
         folder.write("animations/Spin.json", R"({"speedParameter": "Speed", "initial": "Spin",
             "states": {"Spin": {"frames": ["ship", "shot"], "fps": 8, "loop": false}}})");
         folder.writeWav("sounds/music/Stage1.wav", 22050, 33075);
+        folder.write("sounds/music/Stage2.ogg", oggPages(22050, 44100));
+        folder.writeWav("sounds/Shot.wav", 22050, 441);
         folder.write("templates/Boom.json", R"({"name": "Boom"})");
         // The target path is the fighter's own: it must still find its Body inside a copy.
         folder.write("templates/air/Fighter.json", R"({"name": "Fighter", "tag": "Enemy",
@@ -110,6 +112,14 @@ TEST_F(ContentLoading, CatalogsCarryWhatTheFilesSay) {
     const engine::SoundClip* music = content.findSound("music/Stage1");
     ASSERT_NE(music, nullptr);
     EXPECT_NEAR(music->seconds, 1.5f, Near);
+    EXPECT_TRUE(music->music);
+    const engine::SoundClip* ogg = content.findSound("music/Stage2");
+    ASSERT_NE(ogg, nullptr);
+    EXPECT_NEAR(ogg->seconds, 2.0f, Near);
+    EXPECT_TRUE(ogg->music);
+    const engine::SoundClip* effect = content.findSound("Shot");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->music);
 
     const engine::Tileset* terrain = content.findTileset("terrain");
     ASSERT_NE(terrain, nullptr);

@@ -4,6 +4,7 @@
 #include "ground/GroundCannon1Controller.h"
 #include "ground/GroundEnemyCannon1Controller.h"
 #include "ground/GroundEnemyCannon2Controller.h"
+#include "playfield/SixteenStep.h"
 #include "support/AirFixture.h"
 #include "weapons/Cannon.h"
 
@@ -72,6 +73,8 @@ TEST_F(TurretTest,
         EXPECT_LE(gap, 182) << "at the first burst frame after it";
     }
     EXPECT_FLOAT_EQ(events("fire")[0]["degree"].get<float>(), -90) << "aimed at the player";
+    ASSERT_EQ(count("spawn"), 1u) << "announced once, when it woke";
+    EXPECT_EQ(events("spawn")[0]["type"], "GroundCannon1");
 }
 
 TEST_F(TurretTest, ATurretOutOfRangeKeepsSearchingAndHoldsFire) {
@@ -95,6 +98,10 @@ TEST_F(TurretTest, TheFirstCarriedTurretShootsOnceInItsLifeAndKeepsTurning) {
 }
 
 TEST_F(TurretTest, AimIsOneOfSixteenStepsInWorldTermsWhateverTheCarrierShows) {
+    // No player position gives an exact half step through atan2, so the halves are checked on
+    // the step itself: 11.25 and 33.75 degrees (after the quarter turn) go to the even steps.
+    EXPECT_FLOAT_EQ(game::sixteenStepRotation(11.25f - 90), 0);
+    EXPECT_FLOAT_EQ(game::sixteenStepRotation(33.75f - 90), 45);
     struct Case {
         Vec3 player;
         float rotation;
@@ -156,11 +163,11 @@ TEST_F(TurretTest, AStandingTurretSleepsAboveTheWindowYetTakesHitsAndGoesSilentl
     EXPECT_TRUE(fireFrames(60).empty());
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 0) << "asleep, it does not turn";
     EXPECT_EQ(turret.Life(), 3) << "but it takes the hit";
-    EXPECT_EQ(count("spawn"), 0u);
+    ASSERT_EQ(count("spawn"), 1u) << "the hit brings it into play";
+    EXPECT_EQ(events("spawn")[0]["kind"], "turret");
     camera().setPosition({0, 0.01f, 0});
     EXPECT_EQ(fireFrames(2), std::vector<int>{2});
-    ASSERT_EQ(count("spawn"), 1u);
-    EXPECT_EQ(events("spawn")[0]["kind"], "turret");
+    EXPECT_EQ(count("spawn"), 1u) << "waking does not announce it again";
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 90);
     camera().setPosition({0, 8.125f + 8.625f, 0});
     headless().frames(1);
@@ -181,10 +188,12 @@ TEST_F(TurretTest, ABossTurretTurnsAndTakesHitsButNeverFires) {
     EXPECT_EQ(turret.State(), game::CannonStateFactory::CreateTerminate());
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 90);
     EXPECT_EQ(count("spawn"), 0u);
+    engine::Ref<game::GroundBossCannonController> alive(&turret);
     shotAt({0, 0, 0});
     headless().frames(1);
-    // The destroyed turret is gone by now, so its destruction shows in the events.
-    EXPECT_EQ(count("destroyed"), 1u) << "one hit for a turret left at its default life";
+    EXPECT_FALSE(alive) << "one hit for a turret left at its default life";
+    ASSERT_EQ(count("destroyed"), 1u);
+    EXPECT_EQ(events("destroyed")[0]["kind"], "turret");
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 namespace engine {
 
 // Sound through SDL_mixer: a voice is a mixer channel (with a generation, so that a voice
-// whose channel was taken by a later sound no longer controls it). When no audio device can
-// be opened the game goes on in silence.
+// whose channel was taken by a later sound no longer controls it). Music is streamed through
+// SDL_mixer's one music stream, a slot after the channels: decoding a whole compressed tune
+// when it starts would stall the frame. When no audio device can be opened the game goes on
+// in silence.
 class MixerAudio : public AudioDevice {
   public:
     static constexpr int Channels = 32;
@@ -28,12 +30,18 @@ class MixerAudio : public AudioDevice {
     void setPaused(bool paused) override;
 
   private:
-    // The voice's channel while the voice still owns it, else -1.
+    static constexpr int MusicSlot = Channels;
+
+    // The voice's channel (or MusicSlot) while the voice still owns it, else -1.
     int channelOf(Voice voice) const;
     Mix_Chunk* chunkFor(const std::string& path);
+    Mix_Music* musicFor(const std::string& path);
+    int startMusic(const SoundClip& clip, bool loop);
+    void setChannelVolume(int channel, float volume);
 
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, Mix_Music*> music_;
     std::vector<Voice> generation_;
 };
 
