@@ -25,8 +25,7 @@ void BossController::onContact(engine::GameObject& other) {
         return;
     }
     scene().destroy(other);
-    --_life;
-    if (_life <= 0) {
+    if (_damageFlash.TakeHit(*this, _life)) {
         _isDestroy = true;
         playfield::addScore(_score);
         Killed();
@@ -37,11 +36,6 @@ void BossController::onContact(engine::GameObject& other) {
             gameObject().position() + playfield::scatterOffset(engine().random(), FireRadius);
         scene().instantiate(*_smallFirePrefab, at, 0, _bodyTransform.get());
     }
-    startSequence(SetDamageColor());
-}
-
-engine::Sequence BossController::SetDamageColor() {
-    return _damageFlash.SetDamageColorCoroutine();
 }
 
 engine::Sequence BossController::ExplosionCoroutine(float radius) {

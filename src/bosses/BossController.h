@@ -47,7 +47,6 @@ class BossController : public engine::Behaviour {
     bool IsAppearing() const { return _isAppearance; }
     float DirectionY() const { return _directionY; }
 
-    engine::Sequence SetDamageColor();
     // The small blasts within radius, then the big blast, the wreck, the callback and the
     // boss's removal.
     engine::Sequence ExplosionCoroutine(float radius);

@@ -2,14 +2,6 @@
 
 namespace game {
 
-void GroundBoss1Controller::onStart() {
-    _backCannonLeft = FindGunMount(BackLeftPath);
-    _backCannonRight = FindGunMount(BackRightPath);
-    _frontCannonLeft = FindGunMount(FrontLeftPath);
-    _frontCannonRight = FindGunMount(FrontRightPath);
-    _frontCannon = FindGunMount("FrontCannon");
-}
-
 void GroundBoss1Controller::TopBand() {
     Parallel(_backCannonLeft, 6, 0.25f, 1);
     Parallel(_backCannonRight, 6, 0.25f, 1);
@@ -23,11 +15,6 @@ void GroundBoss1Controller::MiddleBand() {
     }
     Aimed(_frontCannonLeft, 6, 0.25f, 2);
     Aimed(_frontCannonRight, 6, 0.25f, 2);
-}
-
-void GroundBoss1Controller::DisableGunMounts() {
-    Disable({&_backCannonLeft, &_backCannonRight, &_frontCannonLeft, &_frontCannonRight,
-             &_frontCannon});
 }
 
 } // namespace game

@@ -14,21 +14,11 @@ class GroundBoss1Controller : public GroundBossController {
 
     GroundBoss1Controller() : GroundBossController("GroundBoss1") {}
 
-    void onStart() override;
-
   protected:
     float SpeedY() const override { return SpeedYValue; }
     float MiddleBandTopY() const override { return 3.5f; }
     void TopBand() override;
     void MiddleBand() override;
-    void DisableGunMounts() override;
-
-  private:
-    engine::Ref<Cannon> _backCannonLeft;
-    engine::Ref<Cannon> _backCannonRight;
-    engine::Ref<Cannon> _frontCannonLeft;
-    engine::Ref<Cannon> _frontCannonRight;
-    engine::Ref<Cannon> _frontCannon;
 };
 
 } // namespace game

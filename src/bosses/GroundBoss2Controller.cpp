@@ -3,13 +3,7 @@
 namespace game {
 
 void GroundBoss2Controller::onStart() {
-    _backCannonLeft = FindGunMount(BackLeftPath);
-    _backCannonRight = FindGunMount(BackRightPath);
-    _middleCannonLeft = FindGunMount(MiddleLeftPath);
-    _middleCannonRight = FindGunMount(MiddleRightPath);
-    _frontCannonLeft = FindGunMount(FrontLeftPath);
-    _frontCannonRight = FindGunMount(FrontRightPath);
-    _frontCannon = FindGunMount("FrontCannon");
+    GroundBossController::onStart();
     _missileCannon = FindGunMount("MissileCannon");
 }
 
@@ -32,8 +26,8 @@ void GroundBoss2Controller::MiddleBand() {
 }
 
 void GroundBoss2Controller::DisableGunMounts() {
-    Disable({&_backCannonLeft, &_backCannonRight, &_middleCannonLeft, &_middleCannonRight,
-             &_frontCannonLeft, &_frontCannonRight, &_frontCannon, &_missileCannon});
+    GroundBossController::DisableGunMounts();
+    Disable({&_missileCannon});
 }
 
 } // namespace game

@@ -23,13 +23,6 @@ class GroundBoss2Controller : public GroundBossController {
     void DisableGunMounts() override;
 
   private:
-    engine::Ref<Cannon> _backCannonLeft;
-    engine::Ref<Cannon> _backCannonRight;
-    engine::Ref<Cannon> _middleCannonLeft;
-    engine::Ref<Cannon> _middleCannonRight;
-    engine::Ref<Cannon> _frontCannonLeft;
-    engine::Ref<Cannon> _frontCannonRight;
-    engine::Ref<Cannon> _frontCannon;
     engine::Ref<Cannon> _missileCannon;
 };
 

@@ -2,16 +2,6 @@
 
 namespace game {
 
-void GroundBoss3Controller::onStart() {
-    _backCannonLeft = FindGunMount(BackLeftPath);
-    _backCannonRight = FindGunMount(BackRightPath);
-    _middleCannonLeft = FindGunMount(MiddleLeftPath);
-    _middleCannonRight = FindGunMount(MiddleRightPath);
-    _frontCannonLeft = FindGunMount(FrontLeftPath);
-    _frontCannonRight = FindGunMount(FrontRightPath);
-    _frontCannon = FindGunMount("FrontCannon");
-}
-
 void GroundBoss3Controller::MiddleBand() {
     Parallel(_backCannonLeft, 3, 0.25f, 1);
     Parallel(_backCannonRight, 3, 0.25f, 1);
@@ -26,11 +16,6 @@ void GroundBoss3Controller::AnyBand() {
                  &_frontCannonLeft, &_frontCannonRight})) {
         Aimed(_frontCannon, 6, 0.25f, 2, RingOffsets());
     }
-}
-
-void GroundBoss3Controller::DisableGunMounts() {
-    Disable({&_backCannonLeft, &_backCannonRight, &_middleCannonLeft, &_middleCannonRight,
-             &_frontCannonLeft, &_frontCannonRight, &_frontCannon});
 }
 
 } // namespace game

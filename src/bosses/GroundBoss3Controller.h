@@ -12,23 +12,11 @@ class GroundBoss3Controller : public GroundBossController {
 
     GroundBoss3Controller() : GroundBossController("GroundBoss3") {}
 
-    void onStart() override;
-
   protected:
     float SpeedY() const override { return SpeedYValue; }
     float MiddleBandTopY() const override { return 4.0f; }
     void MiddleBand() override;
     void AnyBand() override;
-    void DisableGunMounts() override;
-
-  private:
-    engine::Ref<Cannon> _backCannonLeft;
-    engine::Ref<Cannon> _backCannonRight;
-    engine::Ref<Cannon> _middleCannonLeft;
-    engine::Ref<Cannon> _middleCannonRight;
-    engine::Ref<Cannon> _frontCannonLeft;
-    engine::Ref<Cannon> _frontCannonRight;
-    engine::Ref<Cannon> _frontCannon;
 };
 
 } // namespace game

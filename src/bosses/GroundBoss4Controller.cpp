@@ -2,25 +2,12 @@
 
 namespace game {
 
-void GroundBoss4Controller::onStart() {
-    _backCannonLeft = FindGunMount(BackLeftPath);
-    _backCannonRight = FindGunMount(BackRightPath);
-    _frontCannonLeft = FindGunMount(FrontLeftPath);
-    _frontCannonRight = FindGunMount(FrontRightPath);
-    _frontCannon = FindGunMount("FrontCannon");
-}
-
 void GroundBoss4Controller::MiddleBand() {
     Aimed(_frontCannon, 6, 0.25f, 3.5f, RingOffsets());
     Parallel(_backCannonLeft, 1, 0.25f, 4);
     Parallel(_backCannonRight, 1, 0.25f, 4.5f);
     Aimed(_frontCannonLeft, 1, 0.25f, 2.5f);
     Aimed(_frontCannonRight, 1, 0.25f, 2);
-}
-
-void GroundBoss4Controller::DisableGunMounts() {
-    Disable({&_backCannonLeft, &_backCannonRight, &_frontCannonLeft, &_frontCannonRight,
-             &_frontCannon});
 }
 
 } // namespace game

@@ -17,23 +17,15 @@ class GroundBoss4Controller : public GroundBossController {
     float SpeedX() const { return _speedX; }
     float DirectionX() const { return _directionX; }
 
-    void onStart() override;
-
   protected:
     float SpeedY() const override { return SpeedYValue; }
     float MiddleBandTopY() const override { return 4.0f; }
     float SteerX() override { return Dash(_speedX, _directionX, MinimumSpeed, DecelerationSpeed); }
     void MiddleBand() override;
-    void DisableGunMounts() override;
 
   private:
     float _speedX = 0;
     float _directionX = 0;
-    engine::Ref<Cannon> _backCannonLeft;
-    engine::Ref<Cannon> _backCannonRight;
-    engine::Ref<Cannon> _frontCannonLeft;
-    engine::Ref<Cannon> _frontCannonRight;
-    engine::Ref<Cannon> _frontCannon;
 };
 
 } // namespace game

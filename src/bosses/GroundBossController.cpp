@@ -2,6 +2,21 @@
 
 namespace game {
 
+void GroundBossController::onStart() {
+    _backCannonLeft = FindGunMount("BackCannonBodyLeft/Cannon");
+    _backCannonRight = FindGunMount("BackCannonBodyRight/Cannon");
+    _middleCannonLeft = FindGunMount("MiddleCannonBodyLeft/Cannon");
+    _middleCannonRight = FindGunMount("MiddleCannonBodyRight/Cannon");
+    _frontCannonLeft = FindGunMount("FrontCannonBodyLeft/Cannon");
+    _frontCannonRight = FindGunMount("FrontCannonBodyRight/Cannon");
+    _frontCannon = FindGunMount("FrontCannon");
+}
+
+void GroundBossController::DisableGunMounts() {
+    Disable({&_backCannonLeft, &_backCannonRight, &_middleCannonLeft, &_middleCannonRight,
+             &_frontCannonLeft, &_frontCannonRight, &_frontCannon});
+}
+
 void GroundBossController::Killed() {
     startSequence(ExplosionCoroutine(ExplosionRadius));
 }
