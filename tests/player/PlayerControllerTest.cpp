@@ -11,11 +11,7 @@ namespace {
 // On the landing stage, which holds no enemies, so that only the test's own contacts hit.
 class PlayerTest : public GameSceneTest {
   protected:
-    LaunchOptions launchOptions() const override {
-        LaunchOptions options;
-        options.stage = "Stage9";
-        return options;
-    }
+    LaunchOptions launchOptions() const override { return onStage("Stage9"); }
     void SetUp() override {
         GameSceneTest::SetUp();
         ASSERT_TRUE(runUntil(

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace game::testing {
 
@@ -58,6 +59,12 @@ class GameSceneTest : public ::testing::Test {
     }
 
     virtual LaunchOptions launchOptions() const { return {}; }
+    // Options that start the game at the named stage.
+    static LaunchOptions onStage(std::string stage) {
+        LaunchOptions options;
+        options.stage = std::move(stage);
+        return options;
+    }
     virtual GameManager::GameDifficulty difficulty() const {
         return GameManager::GameDifficulty::Normal;
     }

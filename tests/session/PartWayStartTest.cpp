@@ -24,8 +24,7 @@ class PartWayStartTest : public GameSceneTest {
   protected:
     static constexpr float At = 40;
     LaunchOptions launchOptions() const override {
-        LaunchOptions options;
-        options.stage = "airtest";
+        LaunchOptions options = onStage("airtest");
         options.at = At;
         return options;
     }
@@ -61,11 +60,7 @@ TEST_F(PartWayStartTest, StartsInFlightAtTheHeightWithTheWavesBelowItGone) {
 
 class NamedStageStartTest : public GameSceneTest {
   protected:
-    LaunchOptions launchOptions() const override {
-        LaunchOptions options;
-        options.stage = "Stage3";
-        return options;
-    }
+    LaunchOptions launchOptions() const override { return onStage("Stage3"); }
 };
 
 TEST_F(NamedStageStartTest, AStageOfTheGameIsItsAreaAndGoesOnToTheNext) {
