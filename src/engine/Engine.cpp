@@ -20,6 +20,9 @@ void Engine::loadSceneNow(const std::string& name) {
 
 Scene& Engine::startEmptyScene(const std::string& name) {
     scene_.reset();
+    if (sceneTap_) {
+        sceneTap_(name);
+    }
     scene_ = std::make_unique<Scene>(*this, name);
     events_.markSceneStart();
     events_.emit("scene", {{"name", name}});
@@ -38,6 +41,7 @@ void Engine::replaceScene(const std::string& name) {
 void Engine::setPaused(bool paused) {
     if (paused_ != paused) {
         paused_ = paused;
+        input_.setPaused(paused);
         audio().setPaused(paused);
     }
 }
@@ -45,6 +49,9 @@ void Engine::setPaused(bool paused) {
 void Engine::frame(float dt) {
     if (paused_ || !scene_) {
         return;
+    }
+    if (frameTap_) {
+        dt = frameTap_(dt);
     }
     clock_.advance(dt);
     Scene& scene = *scene_;
