@@ -25,7 +25,9 @@ void BossManager::onUpdate() {
             if (engine::GameObject* skyArea = playfield::skyArea()) {
                 self.setParent(skyArea, true);
             }
-            ShowBoss();
+            if (!ShowBoss()) {
+                scene().destroy(self);
+            }
         }
         return;
     }
@@ -37,25 +39,28 @@ void BossManager::onUpdate() {
     }
 }
 
-void BossManager::ShowBoss() {
+bool BossManager::ShowBoss() {
     const auto index = static_cast<std::size_t>(_bossType);
     const engine::Template* prefab = index < _bossPrefabs.size() ? _bossPrefabs[index] : nullptr;
     if (prefab == nullptr) {
-        return;
+        return false;
     }
     const engine::Vec3 at{0, gameObject().position().y + ShowOffsetY, 0};
     engine::GameObject& boss = scene().instantiate(*prefab, at, 0, playfield::skyArea());
-    if (auto* controller = boss.getComponent<BossController>()) {
-        // The boss may outlive its spawner only when the scene goes; then nobody is told.
-        controller->SetDestroyedAction(
-            [spawner = engine::Ref<BossManager>(this)](engine::Vec3 position) {
-                if (BossManager* manager = spawner.get()) {
-                    manager->DestroyedAction(position);
-                }
-            });
+    auto* controller = boss.getComponent<BossController>();
+    if (controller == nullptr) {
+        return false;
     }
+    // The boss may outlive its spawner only when the scene goes; then nobody is told.
+    controller->SetDestroyedAction(
+        [spawner = engine::Ref<BossManager>(this)](engine::Vec3 position) {
+            if (BossManager* manager = spawner.get()) {
+                manager->DestroyedAction(position);
+            }
+        });
     engine().events().emit(
         "boss", {{"action", "spawn"}, {"type", BossTypeNames()[index]}, {"x", at.x}, {"y", at.y}});
+    return true;
 }
 
 void BossManager::DestroyedAction(engine::Vec3 destroyedPosition) {

@@ -43,7 +43,9 @@ class BossManager : public playfield::Spawner {
     bool IsRunning() const { return _isRunning; }
     bool IsScrollStop() const { return _isScrollStop; }
 
-    void ShowBoss();
+    // False when the content gives no boss for the type; the spawner then goes without
+    // stopping the scroll, which no boss would ever resume.
+    bool ShowBoss();
     void DestroyedAction(engine::Vec3 destroyedPosition);
 
     void onUpdate() override;

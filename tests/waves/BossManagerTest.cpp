@@ -135,4 +135,16 @@ TEST_F(BossManagerTest, ABossDownBeforeTheStopHeightScattersFiveMedalsAndNeverSt
     EXPECT_EQ(scene().find("BossWave"), nullptr);
 }
 
+TEST_F(BossManagerTest, WithoutABossForItsTypeItGoesAndNeverStopsTheScroll) {
+    session().MoveScroll();
+    engine::Ref<engine::GameObject> spawner(
+        &scene().instantiate(templateWith("BossWave", {{"_bossType", "Boss4"},
+                                                       {"_bossPrefabs", {"Boss1", "GroundBoss1"}}}),
+                             {0, 5, 0}, 0, &stage_));
+    headless().frames(3);
+    EXPECT_FALSE(spawner);
+    EXPECT_EQ(count("boss"), 0u);
+    EXPECT_EQ(scrollSpeeds(), (std::vector<float>{1.6f}));
+}
+
 } // namespace
