@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "playfield/Spawner.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,7 @@ namespace game {
 // its boss on above the view and halts the scroll when the camera reaches the stop height.
 // When the boss is destroyed it scatters five medals round the wreck, lets the scroll run
 // again and removes itself.
-class BossManager : public engine::Behaviour {
+class BossManager : public playfield::Spawner {
   public:
     enum class BossType : std::int32_t {
         Boss1 = 0,
