@@ -45,6 +45,6 @@ int runBrowser(const RunSettings& settings) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void skyrotor_back() {
     if (app::running != nullptr) {
-        app::running->input().requestBack();
+        app::running->input().requestBack(engine::Input::Source::Back);
     }
 }

@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/render/CanvasLayout.h"
+#include "engine/ui/Canvas.h"
+
 #include <stdexcept>
 
 namespace engine {
@@ -33,6 +36,25 @@ void Engine::replaceScene(const std::string& name) {
     }
     Scene& scene = startEmptyScene(name);
     scene.populate(*t);
+}
+
+void Engine::resizeScreen(int width, int height) {
+    if (width <= 0 || height <= 0 ||
+        (width == display_.screenWidth() && height == display_.screenHeight())) {
+        return;
+    }
+    display_.setScreenSize(width, height);
+    const float canvasW = Canvas::width(display_);
+    const float canvasH = Canvas::height(display_);
+    const PictureLayout layout =
+        layoutPicture(canvasW, canvasH, static_cast<float>(display_.resolutionWidth()),
+                      static_cast<float>(display_.resolutionHeight()), static_cast<float>(width),
+                      static_cast<float>(height));
+    events_.emit("resize", {{"width", width},
+                            {"height", height},
+                            {"canvas_width", canvasW},
+                            {"canvas_height", canvasH},
+                            {"scale", layout.canvasInOutput.h / canvasH}});
 }
 
 void Engine::setPaused(bool paused) {

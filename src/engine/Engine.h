@@ -63,6 +63,10 @@ class Engine {
     Scene& startEmptyScene(const std::string& name);
     std::optional<std::string> pendingScene() const { return pendingScene_; }
 
+    // The screen (window, canvas element, headless screen) is now width x height pixels: the
+    // display works its resolution out again and the event "resize" says what came of it.
+    void resizeScreen(int width, int height);
+
     // Called between the contacts and the end-of-frame waits to draw the scene.
     void setDrawer(std::function<void(Scene&)> drawer) { drawer_ = std::move(drawer); }
     // While paused (the window lost focus) frames neither run nor advance the clock.
