@@ -60,7 +60,14 @@ void Engine::resizeScreen(int width, int height) {
 void Engine::setPaused(bool paused) {
     if (paused_ != paused) {
         paused_ = paused;
-        audio().setPaused(paused);
+        audio().setPaused(paused_ || soundHeld_);
+    }
+}
+
+void Engine::setSoundHeld(bool held) {
+    if (soundHeld_ != held) {
+        soundHeld_ = held;
+        audio().setPaused(paused_ || soundHeld_);
     }
 }
 

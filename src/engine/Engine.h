@@ -72,6 +72,8 @@ class Engine {
     // While paused (the window lost focus) frames neither run nor advance the clock.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
+    // The game's own pause holds the sound too, whether or not the engine is paused.
+    void setSoundHeld(bool held);
 
     // One frame of dt unscaled seconds: ui, starts, updates, sequences, contacts, drawing,
     // end-of-frame waits, removals, then a requested scene change.
@@ -93,6 +95,7 @@ class Engine {
     std::optional<std::string> pendingScene_;
     std::function<void(Scene&)> drawer_;
     bool paused_ = false;
+    bool soundHeld_ = false;
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "player/PlayerState.h"
 #include "player/PlayerStateRespawn.h"
 #include "session/GameManager.h"
+#include "session/PauseMenu.h"
 #include "sound/AudioManager.h"
 
 #include <algorithm>
@@ -53,6 +54,10 @@ void PlayerController::onStart() {
 }
 
 void PlayerController::onUpdate() {
+    // A paused game's pointer is on the pause panel, not steering.
+    if (const PauseMenu* pause = PauseMenu::Instance(); pause != nullptr && pause->IsPaused()) {
+        return;
+    }
     if (_playerState != nullptr) {
         setState(_playerState->Update(*this));
     }

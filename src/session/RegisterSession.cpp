@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "session/GameManager.h"
+#include "session/PauseMenu.h"
 
 namespace game {
 
@@ -23,6 +24,10 @@ void registerSession(engine::Registry& registry) {
         .field("_highScoreText", &GameManager::_highScoreText)
         .method("Continue", &GameManager::Continue)
         .method("GameEnd", &GameManager::GameEnd);
+    registry.add<PauseMenu>("PauseMenu")
+        .field("_pausePanel", &PauseMenu::_pausePanel)
+        .method("ClickResume", &PauseMenu::ClickResume)
+        .method("ClickTitle", &PauseMenu::ClickTitle);
 }
 
 } // namespace game
