@@ -18,8 +18,8 @@ class Scene;
 // removed at the end of a frame.
 class Behaviour {
   public:
-    // What the world pass draws of a behaviour, known without a type test on each of them.
-    enum class Drawing : unsigned char { None, Sprite, Tiles };
+    // What the draw passes draw of a behaviour, known without a type test on each of them.
+    enum class Drawing : unsigned char { None, Sprite, Tiles, Image, Text, Slider };
 
     Behaviour();
     virtual ~Behaviour();

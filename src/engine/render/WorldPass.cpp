@@ -139,7 +139,7 @@ void collect(GameObject& object, const View& view, std::vector<DrawCommand>& out
         case Behaviour::Drawing::Tiles:
             drawTiles(static_cast<const TileLayer&>(*behaviour), view, out);
             break;
-        case Behaviour::Drawing::None:
+        default:
             break;
         }
     }
