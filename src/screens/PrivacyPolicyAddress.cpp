@@ -124,4 +124,13 @@ bool PrivacyPolicyAddress::Open(engine::Engine& engine, std::string_view address
     return opened;
 }
 
+std::string PrivacyPolicyAddress::InTwoLines(std::string_view address) {
+    const std::size_t scheme = address.find("://");
+    const std::size_t path = address.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    if (path == std::string_view::npos) {
+        return std::string(address);
+    }
+    return std::string(address.substr(0, path)) + "\n" + std::string(address.substr(path));
+}
+
 } // namespace game

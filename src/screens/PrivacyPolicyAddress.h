@@ -25,6 +25,9 @@ struct PrivacyPolicyAddress {
     // Opens address in the system's browser if it passes the check, with one line on
     // standard error when it is not opened, and the event "url" {address, opened}.
     static bool Open(engine::Engine& engine, std::string_view address);
+
+    // The address broken before its path, so that it fits the narrow screen's width.
+    static std::string InTwoLines(std::string_view address);
 };
 
 } // namespace game
