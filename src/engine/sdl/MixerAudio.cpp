@@ -28,6 +28,7 @@ MixerAudio::MixerAudio() : generation_(Channels, 0) {
         return;
     }
     Mix_AllocateChannels(Channels);
+    Mix_ReserveChannels(MusicChannels);
     open_ = true;
 }
 
@@ -56,7 +57,18 @@ Mix_Chunk* MixerAudio::chunkFor(const std::string& path) {
     return it->second;
 }
 
-AudioDevice::Voice MixerAudio::play(const SoundClip& clip, float volume, bool loop) {
+int MixerAudio::musicChannel() {
+    for (int channel = 0; channel < MusicChannels; ++channel) {
+        if (Mix_Playing(channel) == 0) {
+            return channel;
+        }
+    }
+    const int channel = oldestMusic_;
+    oldestMusic_ = (oldestMusic_ + 1) % MusicChannels;
+    return channel;
+}
+
+AudioDevice::Voice MixerAudio::play(const SoundClip& clip, float volume, bool loop, Lane lane) {
     if (!open_) {
         return 0;
     }
@@ -64,7 +76,9 @@ AudioDevice::Voice MixerAudio::play(const SoundClip& clip, float volume, bool lo
     if (chunk == nullptr) {
         return 0;
     }
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    // Reserved channels are never picked for -1, so effects cannot take the music's.
+    const int channel =
+        Mix_PlayChannel(lane == Lane::Music ? musicChannel() : -1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= Channels) {
         return 0;
     }
