@@ -150,8 +150,7 @@ const std::vector<Flag>& flags() {
          on(&CommandLine::checkContent)},
         {"--scene", "NAME", "start in the scene NAME (default TitleScene)",
          optionalText(&CommandLine::scene)},
-        {"--difficulty", "easy|normal|hard", "the game's difficulty (default normal)",
-         setDifficulty},
+        {"--difficulty", "easy|normal|hard", "the game's difficulty (default easy)", setDifficulty},
         {"--stage", "NAME", "start the game at the stage NAME",
          [](CommandLine& c, const std::string& v) {
              c.launch.stage = v;
