@@ -30,6 +30,9 @@ SDL_Texture* PictureComposer::canvasTexture(int w, int h) {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (canvas_ == nullptr) {
         std::cerr << "cannot make a " << w << "x" << h << " picture: " << SDL_GetError() << '\n';
+    } else {
+        // The canvas is opaque: copied over the window without reading what was there.
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     }
     return canvas_;
 }

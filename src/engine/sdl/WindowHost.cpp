@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -47,6 +48,12 @@ SDL_Rect defaultWindowSize() {
 } // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Without a GPU, Mesa draws on the processor with a thread per core; for a canvas this
+    // small and one scaled copy, waking them costs several times the drawing itself, so it
+    // draws on the calling thread unless the user chose otherwise. GPU drivers ignore this.
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
