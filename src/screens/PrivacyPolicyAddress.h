@@ -26,8 +26,8 @@ struct PrivacyPolicyAddress {
     // standard error when it is not opened, and the event "url" {address, opened}.
     static bool Open(engine::Engine& engine, std::string_view address);
 
-    // The address broken before its path, so that it fits the narrow screen's width.
-    static std::string InTwoLines(std::string_view address);
+    // The address in lines for the narrow screen: the scheme, the host, the path.
+    static std::string InLines(std::string_view address);
 };
 
 } // namespace game

@@ -70,7 +70,7 @@ void TitleManager::OpenPrivacyPolicy() {
     // The player can still type it into a browser elsewhere.
     engine::GameObject* shown = _privacyPolicyAddress.get();
     if (auto* text = shown != nullptr ? shown->getComponent<engine::Text>() : nullptr) {
-        text->text = PrivacyPolicyAddress::InTwoLines(address);
+        text->text = PrivacyPolicyAddress::InLines(address);
         shown->setActive(true);
     }
 }

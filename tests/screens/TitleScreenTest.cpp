@@ -122,9 +122,9 @@ TEST_F(TitleScreenTest, AddressIsShownOnScreenOnlyWhenNoBrowserCouldOpenIt) {
     engine::GameObject& shown = object("Canvas/PrivacyPolicyAddress");
     EXPECT_TRUE(shown.activeSelf());
     EXPECT_EQ(shown.getComponent<engine::Text>()->text,
-              PrivacyPolicyAddress::InTwoLines(PrivacyPolicyAddress::Configured()));
-    EXPECT_EQ(PrivacyPolicyAddress::InTwoLines("https://a.example.com/privacy-policy/"),
-              "https://a.example.com\n/privacy-policy/");
+              PrivacyPolicyAddress::InLines(PrivacyPolicyAddress::Configured()));
+    EXPECT_EQ(PrivacyPolicyAddress::InLines("https://a.example.com/privacy-policy/"),
+              "https://\na.example.com\n/privacy-policy/");
 }
 
 TEST_F(TitleScreenTest, AnAddressThatFailsTheCheckIsNotOpenedAndSaysWhyInOneLine) {
