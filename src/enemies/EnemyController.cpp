@@ -1,24 +1,18 @@
 #include "enemies/EnemyController.h"
 
 #include "enemies/EnemyState.h"
-#include "enemies/SessionPlayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
-#include "session/GameManager.h"
-#include "sound/AudioManager.h"
+#include "playfield/Borders.h"
+#include "playfield/Session.h"
+#include "playfield/SixteenStep.h"
+#include "playfield/TargetDestruction.h"
 #include "weapons/Cannon.h"
-#include "weapons/SixteenStep.h"
 
 #include <cmath>
 
 namespace game {
-
-namespace {
-constexpr engine::Rgba DamageColor{0, 1, 0, 1};
-constexpr engine::Rgba NormalColor{1, 1, 1, 1};
-constexpr float DamageColorSeconds = 0.1f;
-} // namespace
 
 Cannon* EnemyController::GetCannon() const {
     return _cannon.get();
@@ -37,15 +31,15 @@ void EnemyController::onCreated() {
     _bodyTransform = self.find("Body");
     _rotorTransform = self.find("EnemyRotor");
     _shadowTransform = self.find("Shadow");
-    if (engine::GameObject* body = _bodyTransform.get()) {
-        _bodySpriteRenderer = body->getComponent<engine::Sprite>();
+    engine::GameObject* body = _bodyTransform.get();
+    engine::GameObject* rotor = _rotorTransform.get();
+    if (body != nullptr) {
         if (engine::GameObject* mount = body->find("Cannon")) {
             _cannon = mount->getComponent<Cannon>();
         }
     }
-    if (engine::GameObject* rotor = _rotorTransform.get()) {
-        _rotorSpriteRenderer = rotor->getComponent<engine::Sprite>();
-    }
+    _damageFlash.SetSprites({body != nullptr ? body->getComponent<engine::Sprite>() : nullptr,
+                             rotor != nullptr ? rotor->getComponent<engine::Sprite>() : nullptr});
 }
 
 void EnemyController::UpdateTransform() {
@@ -54,8 +48,8 @@ void EnemyController::UpdateTransform() {
     self.translate(
         {std::cos(_moveDirectionRadian) * step, std::sin(_moveDirectionRadian) * step, 0});
     const engine::Vec3 p = self.localPosition();
-    if (p.x > GameManager::DisappearBorderX || p.x < -GameManager::DisappearBorderX ||
-        p.y > GameManager::DisappearBorderY || p.y < -GameManager::DisappearBorderY) {
+    if (p.x > playfield::DisappearBorderX || p.x < -playfield::DisappearBorderX ||
+        p.y > playfield::DisappearBorderY || p.y < -playfield::DisappearBorderY) {
         scene().destroy(self);
     }
 }
@@ -71,7 +65,7 @@ void EnemyController::RotateBody(float degree) {
 }
 
 void EnemyController::RotateBody() {
-    const engine::GameObject* player = sessionPlayer();
+    const engine::GameObject* player = playfield::player();
     if (player == nullptr) {
         return;
     }
@@ -116,47 +110,17 @@ void EnemyController::onContact(engine::GameObject& other) {
 
 void EnemyController::Destroyed() {
     _isDestroy = true;
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySoundEffect(SoundEffect::Explosion, 1);
-    }
-    GameManager* session = GameManager::Instance();
-    if (session != nullptr) {
-        session->SetScore(session->Score() + _score);
-    }
-    const engine::Vec3 position = gameObject().position();
-    if (_explosionPrefab != nullptr) {
-        scene().instantiate(*_explosionPrefab, position, 0,
-                            session != nullptr ? session->SkyArea() : nullptr);
-    }
-    engine().events().emit("destroyed", {{"kind", "enemy"},
-                                         {"type", _typeName},
-                                         {"x", position.x},
-                                         {"y", position.y},
-                                         {"score", _score}});
-    if (_destroyedAction) {
-        _destroyedAction(position);
-    }
-    scene().destroy(gameObject());
+    destroyTarget(*this, {.sound = SoundEffect::Explosion,
+                          .score = _score,
+                          .explosionPrefab = _explosionPrefab,
+                          .parent = playfield::skyArea(),
+                          .kind = "enemy",
+                          .type = _typeName,
+                          .destroyedAction = &_destroyedAction});
 }
 
 engine::Sequence EnemyController::SetDamageColorCoroutine() {
-    if (_isSetDamageColor) {
-        co_return;
-    }
-    _isSetDamageColor = true;
-    Tint(DamageColor);
-    co_await engine::WaitSeconds{DamageColorSeconds};
-    Tint(NormalColor);
-    _isSetDamageColor = false;
-}
-
-void EnemyController::Tint(engine::Rgba color) {
-    if (engine::Sprite* body = _bodySpriteRenderer.get()) {
-        body->color = color;
-    }
-    if (engine::Sprite* rotor = _rotorSpriteRenderer.get()) {
-        rotor->color = color;
-    }
+    return _damageFlash.SetDamageColorCoroutine();
 }
 
 } // namespace game

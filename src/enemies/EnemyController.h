@@ -4,8 +4,9 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
+#include "playfield/DamageFlash.h"
+#include "playfield/DestroyedCallback.h"
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -27,8 +28,6 @@ class EnemyState;
 // The concrete types decide speed, heading and firing through their states.
 class EnemyController : public engine::Behaviour {
   public:
-    using DestroyedCallback = std::function<void(engine::Vec3)>;
-
     // Called once, with the world position, when the player destroys this enemy.
     const DestroyedCallback& DestroyedAction() const { return _destroyedAction; }
     void SetDestroyedAction(DestroyedCallback action) { _destroyedAction = std::move(action); }
@@ -72,7 +71,6 @@ class EnemyController : public engine::Behaviour {
     template <class T> friend void registerEnemyType(engine::Registry& registry, const char* name);
 
     void Destroyed();
-    void Tint(engine::Rgba color);
 
     std::string _typeName;
     DestroyedCallback _destroyedAction;
@@ -85,10 +83,8 @@ class EnemyController : public engine::Behaviour {
     engine::Ref<engine::GameObject> _bodyTransform;
     engine::Ref<engine::GameObject> _rotorTransform;
     engine::Ref<engine::GameObject> _shadowTransform;
-    engine::Ref<engine::Sprite> _bodySpriteRenderer;
-    engine::Ref<engine::Sprite> _rotorSpriteRenderer;
     bool _isDestroy = false;
-    bool _isSetDamageColor = false;
+    DamageFlash _damageFlash;
 };
 
 } // namespace game

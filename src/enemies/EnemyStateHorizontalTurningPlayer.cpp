@@ -1,13 +1,13 @@
 #include "enemies/EnemyStateHorizontalTurningPlayer.h"
 
 #include "enemies/EnemyController.h"
-#include "enemies/SessionPlayer.h"
 #include "engine/GameObject.h"
+#include "playfield/Session.h"
 
 namespace game {
 
 EnemyState* EnemyStateHorizontalTurningPlayer::Update(EnemyController& enemyController) {
-    if (const engine::GameObject* player = sessionPlayer()) {
+    if (const engine::GameObject* player = playfield::player()) {
         const bool leftOfPlayer =
             enemyController.gameObject().position().x - player->position().x < 0;
         enemyController.SetMoveDirectionRadian(leftOfPlayer ? DownRightRadian : DownLeftRadian);

@@ -1,15 +1,15 @@
 #include "enemies/EnemyStateSearchPlayer.h"
 
 #include "enemies/EnemyController.h"
-#include "enemies/SessionPlayer.h"
 #include "engine/GameObject.h"
+#include "playfield/Session.h"
 
 #include <cmath>
 
 namespace game {
 
 EnemyState* EnemyStateSearchPlayer::Update(EnemyController& enemyController) {
-    const engine::GameObject* player = sessionPlayer();
+    const engine::GameObject* player = playfield::player();
     if (player == nullptr) {
         return this;
     }

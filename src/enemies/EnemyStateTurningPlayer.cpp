@@ -1,15 +1,15 @@
 #include "enemies/EnemyStateTurningPlayer.h"
 
 #include "enemies/EnemyController.h"
-#include "enemies/SessionPlayer.h"
 #include "engine/GameObject.h"
+#include "playfield/Session.h"
 
 #include <cmath>
 
 namespace game {
 
 EnemyState* EnemyStateTurningPlayer::Update(EnemyController& enemyController) {
-    const engine::GameObject* player = sessionPlayer();
+    const engine::GameObject* player = playfield::player();
     if (player == nullptr) {
         return this;
     }

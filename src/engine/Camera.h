@@ -8,7 +8,8 @@ namespace engine {
 class Scene;
 
 // An orthographic camera looking down z at its object's position; it shows orthographicSize
-// world units above and below its centre, and as much sideways as the screen's aspect allows.
+// world units above and below its centre, and sideways as much as the canvas's portrait band
+// holds. Screen points map across the whole screen at that scale, side panels included.
 class Camera : public Behaviour {
   public:
     float orthographicSize = 7.125f;
@@ -26,6 +27,7 @@ class Camera : public Behaviour {
     Vec3 worldToViewport(Vec3 world) const;
     Vec3 worldToScreen(Vec3 world) const;
     Vec3 screenToWorld(Vec3 screen) const;
+    // Half the world width the whole screen spans at the camera's scale.
     float halfWidth() const;
     // Half the world height the whole screen spans: orthographicSize unless the screen is
     // taller than the reference, whose extra height shows no world.

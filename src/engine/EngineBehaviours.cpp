@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PanelPlacement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -54,7 +55,16 @@ void registerEngineBehaviours(Registry& registry) {
         .field("anchorMin", &UiRect::anchorMin)
         .field("anchorMax", &UiRect::anchorMax)
         .field("pivot", &UiRect::pivot)
-        .field("size", &UiRect::size);
+        .field("size", &UiRect::size)
+        .enumField("area", &UiRect::area, {"Canvas", "Band", "LeftPanel", "RightPanel"});
+    registry.add<PanelPlacement>("PanelPlacement")
+        .enumField("panel", &PanelPlacement::panel, {"Left", "Right"})
+        .field("anchorMin", &PanelPlacement::anchorMin)
+        .field("anchorMax", &PanelPlacement::anchorMax)
+        .field("pivot", &PanelPlacement::pivot)
+        .field("offset", &PanelPlacement::offset)
+        .field("minimumPanelWidth", &PanelPlacement::minimumPanelWidth)
+        .field("onlyInPanel", &PanelPlacement::onlyInPanel);
     registry.add<Image>("Image")
         .field("sprite", &Image::sprite)
         .field("color", &Image::color)

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "pickups/FallenBelowView.h"
+#include "playfield/Borders.h"
 #include "session/GameManager.h"
 #include "sound/AudioManager.h"
 
@@ -13,7 +13,7 @@ constexpr float BonusVolume = 0.5f;
 }
 
 void BonusController::onUpdate() {
-    if (fallenBelowView(gameObject())) {
+    if (playfield::isBelowView(gameObject())) {
         scene().destroy(gameObject());
     }
 }

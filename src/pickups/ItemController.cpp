@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "pickups/FallenBelowView.h"
+#include "playfield/Borders.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ void ItemController::onUpdate() {
     _radian += Speed * engine().clock().delta();
     const engine::Vec3 p = self.position();
     self.setPosition({_startX + Radius * std::cos(_radian), p.y, p.z});
-    if (fallenBelowView(self)) {
+    if (playfield::isBelowView(self)) {
         scene().destroy(self);
     }
 }

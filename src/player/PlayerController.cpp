@@ -6,7 +6,7 @@
 #include "player/HelicopterParts.h"
 #include "player/PlayerState.h"
 #include "player/PlayerStateRespawn.h"
-#include "session/GameManager.h"
+#include "playfield/Session.h"
 #include "session/PauseMenu.h"
 #include "sound/AudioManager.h"
 
@@ -78,8 +78,7 @@ void PlayerController::Landing() {
 }
 
 void PlayerController::Shot() {
-    GameManager* session = GameManager::Instance();
-    engine::GameObject* skyArea = session != nullptr ? session->SkyArea() : nullptr;
+    engine::GameObject* skyArea = playfield::skyArea();
     const auto level = static_cast<std::size_t>(_powerUpLevel);
     if (skyArea == nullptr || level >= _shotPrefabs.size() || _shotPrefabs[level] == nullptr) {
         return;
@@ -118,8 +117,8 @@ void PlayerController::takeItem(engine::GameObject& item) {
     playSound(SoundEffect::Item, 1);
     if (_powerUpLevel < MaxPowerUpLevel) {
         SetPowerUpLevel(_powerUpLevel + 1);
-    } else if (GameManager* session = GameManager::Instance()) {
-        session->SetScore(session->Score() + ItemScoreAtFullPower);
+    } else {
+        playfield::addScore(ItemScoreAtFullPower);
     }
     scene().destroy(item);
 }

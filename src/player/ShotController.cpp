@@ -2,15 +2,15 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "session/GameManager.h"
+#include "playfield/Borders.h"
+#include "playfield/Session.h"
 #include "sound/AudioManager.h"
 
 namespace game {
 
 void ShotController::onStart() {
     // A pattern's template may nest its shots; each flies on its own under the sky area.
-    GameManager* session = GameManager::Instance();
-    engine::GameObject* skyArea = session != nullptr ? session->SkyArea() : nullptr;
+    engine::GameObject* skyArea = playfield::skyArea();
     if (skyArea != nullptr && gameObject().parent() != skyArea) {
         gameObject().setParent(skyArea, true);
     }
@@ -21,7 +21,7 @@ void ShotController::onStart() {
 
 void ShotController::onUpdate() {
     gameObject().translate({0, Speed * engine().clock().delta(), 0}, engine::Space::Self);
-    if (gameObject().localPosition().y > GameManager::BorderY) {
+    if (gameObject().localPosition().y > playfield::BorderY) {
         scene().destroy(gameObject());
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/UiRect.h"
-#include "screens/ScreenFade.h"
+#include "playfield/ScreenFade.h"
 #include "sound/AudioManager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/Slider.h"
-#include "screens/ScreenFade.h"
+#include "playfield/ScreenFade.h"
 #include "sound/AudioManager.h"
 
 namespace game {

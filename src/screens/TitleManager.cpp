@@ -3,8 +3,8 @@
 #include "ads/AdMobManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "playfield/ScreenFade.h"
 #include "screens/PrivacyPolicyAddress.h"
-#include "screens/ScreenFade.h"
 #include "session/GameManager.h"
 #include "sound/AudioManager.h"
 

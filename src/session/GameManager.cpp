@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/LaunchOptions.h"
 #include "player/PlayerController.h"
+#include "playfield/ScreenFade.h"
 #include "session/ScoreText.h"
 #include "sound/AudioManager.h"
 
@@ -28,7 +29,7 @@ constexpr float TallyDelaySeconds = 8;
 constexpr float TallyFirstCountSeconds = 1;
 constexpr float TallyStepSeconds = 0.1f;
 constexpr float TallyHoldSeconds = 3;
-constexpr int FadeSteps = 5;
+constexpr int FadeStepCount = 5;
 constexpr float FadeStepAlpha = 0.2f;
 constexpr float FadeStepSeconds = 0.1f;
 
@@ -265,32 +266,11 @@ engine::Sequence GameManager::ShowResultCoroutine() {
 }
 
 engine::Sequence GameManager::FadeInCoroutine() {
-    engine::Image* image = _fadePanel ? _fadePanel->getComponent<engine::Image>() : nullptr;
-    if (image == nullptr) {
-        co_return;
-    }
-    engine::Ref<engine::Image> fade = image;
-    fade->color = {0, 0, 0, 1};
-    for (int i = 0; i < FadeSteps; ++i) {
-        if (auto* f = fade.get()) {
-            f->color.a -= FadeStepAlpha;
-        }
-        co_await engine::WaitSeconds{FadeStepSeconds};
-    }
+    co_await FadeSteps(_fadePanel, 1, -FadeStepAlpha, FadeStepCount, FadeStepSeconds);
 }
 
 engine::Sequence GameManager::FadeOutCoroutine(std::string sceneName) {
-    engine::Image* image = _fadePanel ? _fadePanel->getComponent<engine::Image>() : nullptr;
-    engine::Ref<engine::Image> fade = image;
-    if (image != nullptr) {
-        image->color = {0, 0, 0, 0};
-    }
-    for (int i = 0; i < FadeSteps; ++i) {
-        if (auto* f = fade.get()) {
-            f->color.a += FadeStepAlpha;
-        }
-        co_await engine::WaitSeconds{FadeStepSeconds};
-    }
+    co_await FadeSteps(_fadePanel, 0, FadeStepAlpha, FadeStepCount, FadeStepSeconds);
     engine().loadScene(sceneName);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
+#include "playfield/Borders.h"
 
 #include <cstdint>
 #include <string>
@@ -27,12 +28,12 @@ class GameManager : public engine::Behaviour {
   public:
     enum class GameDifficulty : std::int32_t { Easy = 0, Normal = 1, Hard = 2 };
 
-    static constexpr float BorderX = 7;
-    static constexpr float BorderY = 7.125f;
-    static constexpr float AppearanceBorderX = BorderX + 1;
-    static constexpr float AppearanceBorderY = BorderY + 1;
-    static constexpr float DisappearBorderX = BorderX + 1.5f;
-    static constexpr float DisappearBorderY = BorderY + 1.5f;
+    static constexpr float BorderX = playfield::BorderX;
+    static constexpr float BorderY = playfield::BorderY;
+    static constexpr float AppearanceBorderX = playfield::AppearanceBorderX;
+    static constexpr float AppearanceBorderY = playfield::AppearanceBorderY;
+    static constexpr float DisappearBorderX = playfield::DisappearBorderX;
+    static constexpr float DisappearBorderY = playfield::DisappearBorderY;
 
     // The live session, or nullptr while no game scene is loaded.
     static GameManager* Instance();
@@ -48,6 +49,7 @@ class GameManager : public engine::Behaviour {
 
     engine::GameObject* SkyArea() const { return _skyArea.get(); }
     engine::GameObject* Player() const { return _player.get(); }
+    engine::GameObject* MainCamera() const { return _mainCamera.get(); }
     PlayerController* GetPlayerController() const { return _playerController.get(); }
 
     int Stage() const { return _stageNumber; }

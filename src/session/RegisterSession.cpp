@@ -3,8 +3,10 @@
 #include "engine/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "session/AreaNumberText.h"
 #include "session/GameManager.h"
 #include "session/PauseMenu.h"
+#include "session/PowerLevelGauge.h"
 
 namespace game {
 
@@ -24,6 +26,9 @@ void registerSession(engine::Registry& registry) {
         .field("_highScoreText", &GameManager::_highScoreText)
         .method("Continue", &GameManager::Continue)
         .method("GameEnd", &GameManager::GameEnd);
+    registry.add<AreaNumberText>("AreaNumberText");
+    registry.add<PowerLevelGauge>("PowerLevelGauge")
+        .field("_pipWidth", &PowerLevelGauge::_pipWidth);
     registry.add<PauseMenu>("PauseMenu")
         .field("_pausePanel", &PauseMenu::_pausePanel)
         .method("ClickResume", &PauseMenu::ClickResume)

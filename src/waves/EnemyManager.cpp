@@ -1,11 +1,12 @@
 #include "waves/EnemyManager.h"
 
 #include "enemies/EnemyController.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "player/PlayerController.h"
-#include "waves/AirWaveRecord.h"
+#include "playfield/Borders.h"
+#include "playfield/Session.h"
+#include "playfield/WaveRecord.h"
 
 namespace game {
 
@@ -47,27 +48,20 @@ int EnemyManager::DestroyedCount() const {
 
 void EnemyManager::onCreated() {
     const auto index = static_cast<std::size_t>(_enemyType);
-    _wave = std::make_shared<AirWaveRecord>(scene(), _itemPrefab, EnemyTypeNames().at(index));
+    _wave = std::make_shared<WaveRecord>(scene(), _itemPrefab, EnemyTypeNames().at(index));
 }
 
 void EnemyManager::onUpdate() {
     if (_isRunning) {
         return;
     }
-    if (!_camera) {
-        _camera = engine::Camera::main(scene());
-    }
-    const engine::Camera* camera = _camera.get();
-    if (camera == nullptr) {
-        return;
-    }
     engine::GameObject& self = gameObject();
-    if (self.position().y - camera->gameObject().position().y >= GameManager::AppearanceBorderY) {
+    if (!playfield::hasAppeared(self)) {
         return;
     }
     _isRunning = true;
-    if (GameManager* session = GameManager::Instance()) {
-        self.setParent(session->SkyArea(), true);
+    if (engine::GameObject* skyArea = playfield::skyArea()) {
+        self.setParent(skyArea, true);
     }
     startSequence(ShowEnemyCoroutine());
 }
@@ -77,8 +71,7 @@ void EnemyManager::DestroyedAction(engine::Vec3 destroyedPosition) {
 }
 
 engine::Sequence EnemyManager::ShowEnemyCoroutine() {
-    const GameManager* session = GameManager::Instance();
-    const PlayerController* player = session != nullptr ? session->GetPlayerController() : nullptr;
+    const PlayerController* player = playfield::playerController();
     const int count = WaveSize(_enemyCount, GameManager::Difficulty(),
                                player != nullptr ? player->PowerUpLevel() : 0);
     _wave->SetAppearanceCount(count);
@@ -98,10 +91,9 @@ engine::Vec3 EnemyManager::ShowPositionNow() {
     case ShowPosition::Random:
         return {random.range(-RandomHalfWidth, RandomHalfWidth), here.y, 0};
     case ShowPosition::Left:
-        return {-GameManager::AppearanceBorderX, here.y - random.range(SideDropMin, SideDropMax),
-                0};
+        return {-playfield::AppearanceBorderX, here.y - random.range(SideDropMin, SideDropMax), 0};
     case ShowPosition::Right:
-        return {GameManager::AppearanceBorderX, here.y - random.range(SideDropMin, SideDropMax), 0};
+        return {playfield::AppearanceBorderX, here.y - random.range(SideDropMin, SideDropMax), 0};
     case ShowPosition::Point:
         break;
     }
@@ -115,9 +107,7 @@ void EnemyManager::Release() {
         return;
     }
     const engine::Vec3 position = ShowPositionNow();
-    GameManager* session = GameManager::Instance();
-    engine::GameObject& unit = scene().instantiate(
-        *prefab, position, 0, session != nullptr ? session->SkyArea() : nullptr);
+    engine::GameObject& unit = scene().instantiate(*prefab, position, 0, playfield::skyArea());
     if (auto* enemy = unit.getComponent<EnemyController>()) {
         enemy->SetDestroyedAction([wave = _wave](engine::Vec3 destroyedPosition) {
             wave->UnitDestroyed(destroyedPosition);

@@ -12,14 +12,13 @@
 #include <vector>
 
 namespace engine {
-class Camera;
 class Registry;
 struct Template;
 } // namespace engine
 
 namespace game {
 
-class AirWaveRecord;
+class WaveRecord;
 
 // An air wave placed in a stage: waits until the camera comes near, then rides the sky area and
 // releases its units one by one, and removes itself after the last. When the player destroys
@@ -80,8 +79,7 @@ class EnemyManager : public engine::Behaviour {
     float _interval = 0;
     ShowPosition _showPosition = ShowPosition::Point;
     bool _isRunning = false;
-    std::shared_ptr<AirWaveRecord> _wave;
-    engine::Ref<engine::Camera> _camera;
+    std::shared_ptr<WaveRecord> _wave;
 };
 
 } // namespace game

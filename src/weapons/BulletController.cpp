@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "session/GameManager.h"
+#include "playfield/Borders.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ void BulletController::SetDegree(float degree) {
 }
 
 void BulletController::onUpdate() {
-    Fly(Speed, GameManager::BorderX, GameManager::BorderY);
+    Fly(Speed, playfield::BorderX, playfield::BorderY);
 }
 
 bool BulletController::Fly(float speed, float borderX, float borderY) {

@@ -1,10 +1,10 @@
 #include "weapons/Cannon.h"
 
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "session/GameManager.h"
+#include "playfield/Borders.h"
+#include "playfield/Session.h"
 #include "weapons/MissileController.h"
 
 #include <cmath>
@@ -114,12 +114,10 @@ void Cannon::Fire(const Volley& volley, const Offsets& otherShootDegrees) {
 }
 
 bool Cannon::MayAimAt(engine::Vec3 targetPosition) const {
-    const engine::Vec3 mount = gameObject().position();
-    if (engine::Camera* camera = engine::Camera::main(scene())) {
-        if (camera->gameObject().position().y - mount.y >= GameManager::BorderY) {
-            return false;
-        }
+    if (playfield::heightAboveCamera(gameObject()) <= -playfield::BorderY) {
+        return false;
     }
+    const engine::Vec3 mount = gameObject().position();
     const float dx = targetPosition.x - mount.x;
     const float dy = targetPosition.y - mount.y;
     return std::sqrt(dx * dx + dy * dy) > MinimumTargetDistance;
@@ -136,9 +134,8 @@ void Cannon::InstantiateBullet(engine::Vec3 position, float degree) {
     if (_bulletPrefab == nullptr) {
         return;
     }
-    GameManager* session = GameManager::Instance();
-    engine::GameObject* skyArea = session != nullptr ? session->SkyArea() : nullptr;
-    engine::GameObject& projectile = scene().instantiate(*_bulletPrefab, position, 0, skyArea);
+    engine::GameObject& projectile =
+        scene().instantiate(*_bulletPrefab, position, 0, playfield::skyArea());
     auto* bullet = projectile.getComponent<BulletController>();
     if (bullet != nullptr) {
         bullet->SetDegree(degree);

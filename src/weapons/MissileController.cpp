@@ -1,8 +1,8 @@
 #include "weapons/MissileController.h"
 
 #include "engine/GameObject.h"
+#include "playfield/SixteenStep.h"
 #include "sound/AudioManager.h"
-#include "weapons/SixteenStep.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
-#include "session/GameManager.h"
+#include "playfield/Borders.h"
 #include "weapons/BulletController.h"
 
 namespace engine {
@@ -15,8 +15,8 @@ namespace game {
 class MissileController : public BulletController {
   public:
     static constexpr float Speed = 14.25f;
-    static constexpr float BorderX = GameManager::BorderX + 14.25f;
-    static constexpr float BorderY = GameManager::BorderY + 14.25f;
+    static constexpr float BorderX = playfield::BorderX + 14.25f;
+    static constexpr float BorderY = playfield::BorderY + 14.25f;
 
     void onCreated() override;
     void onStart() override;

@@ -253,3 +253,17 @@ TEST_F(DrawListTest, ATallScreenKeepsTheWorldBandBetweenBarsOfTheBackground) {
     EXPECT_EQ(list.commands[1].sheet, nullptr);
     EXPECT_EQ(list.commands[2].color, (Rgba{0.1f, 0.2f, 0.3f, 1}));
 }
+
+// A square screen's 228 x 228 canvas keeps the world in the band from 50 to 178; what is
+// beside it is left to the frame.
+TEST_F(DrawListTest, AWideScreenShowsTheWorldOnlyInThePortraitBand) {
+    headless->display().setScreenSize(2280, 2280);
+    sprite("Centre", {0, 5, 0}, flame);
+    sprite("Across the edge", {4.2f, 5, 0}, flame);
+    sprite("Beside", {5.5f, 5, 0}, flame);
+    sprite("Beside, left", {-5.5f, 5, 0}, flame);
+    draw();
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_FLOAT_EQ(list.commands[0].x, 106); // the world's centre is still the canvas's
+    EXPECT_FLOAT_EQ(list.commands[1].x, 173);
+}

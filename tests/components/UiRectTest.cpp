@@ -1,4 +1,8 @@
 #include "ComponentFixture.h"
+#include "engine/ui/PanelPlacement.h"
+#include "engine/ui/UiOrder.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -80,7 +84,7 @@ TEST_F(UiRectTest, CanvasKeepsTheWorldsHeightOrTheNarrowestWidth) {
     };
     const Case cases[] = {
         {1280, 2280, 128, 228},        // the reference display
-        {2280, 2280, 228, 228},        // wider: more world sideways
+        {2280, 2280, 228, 228},        // wider: side panels beside the portrait band
         {1080, 1920, 128.25f, 228},    // 9:16 is a hair wider than the reference
         {1080, 2400, 128, 284.44446f}, // a tall phone: taller canvas, same width
         {390, 844, 128, 277.0051f},
@@ -89,5 +93,63 @@ TEST_F(UiRectTest, CanvasKeepsTheWorldsHeightOrTheNarrowestWidth) {
         headless->display().setScreenSize(c.screenWidth, c.screenHeight);
         expectRect(fill.getComponent<UiRect>()->canvasRect(),
                    {0, 0, c.canvasWidth, c.canvasHeight});
+    }
+}
+
+TEST(CanvasAreasTest, AWideCanvasKeepsAWholePixelPortraitBandBetweenItsSidePanels) {
+    struct Case {
+        float canvasWidth, canvasHeight;
+        float bandX, leftWidth, rightWidth;
+    };
+    const Case cases[] = {
+        {128, 228, 0, 0, 0},              // portrait: the band is the canvas
+        {128, 284.4f, 0, 0, 0},           // a tall phone
+        {128.25f, 228, 0, 0, 1},          // 9:16: the hair's whole column, at the right
+        {228, 228, 50, 50, 50},           // square
+        {405.33334f, 228, 139, 139, 139}, // 16:9: whole pixels, the last one hanging off
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.canvasWidth);
+        const CanvasAreas areas = CanvasAreas::of(c.canvasWidth, c.canvasHeight);
+        expectRect(areas.band, {c.bandX, 0, 128, c.canvasHeight});
+        expectRect(areas.leftPanel, {0, 0, c.leftWidth, c.canvasHeight});
+        expectRect(areas.rightPanel, {c.bandX + 128, 0, c.rightWidth, c.canvasHeight});
+    }
+}
+
+// A score corner of the band that moves into the left panel once that panel has room, and a
+// readout that only the panel shows.
+TEST_F(UiRectTest, PanelPlacementMovesIntoASidePanelWithRoomAndOnlyInPanelHidesOtherwise) {
+    GameObject& score = scene.createObject("Score", &root);
+    apply(score, {{0, 1}, {0, 1}, {0, 1}, {48, 8}, {4, -3}, {}});
+    score.getComponent<UiRect>()->area = UiRect::Area::Band;
+    auto& placement = score.addComponent<PanelPlacement>();
+    placement.offset = {0, -10};
+    placement.minimumPanelWidth = 64;
+    GameObject& power = scene.createObject("Power", &root);
+    apply(power, {{0, 1}, {0, 1}, {0, 1}, {48, 8}, {0, 0}, {}});
+    power.addComponent<PanelPlacement>().onlyInPanel = true;
+    GameObject& child = scene.createObject("Pips", &power);
+    apply(child, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {}});
+    const auto shown = [&](const GameObject& o) {
+        const auto all = uiObjectsInDrawOrder(scene);
+        return std::find(all.begin(), all.end(), &o) != all.end();
+    };
+    struct Case {
+        int screenWidth, screenHeight;
+        UiRect::Rect score;
+        bool powerShown;
+    };
+    const Case cases[] = {
+        {1280, 2280, {4, 217, 48, 8}, false},    // portrait: as it always was
+        {1536, 2048, {26, 217, 48, 8}, false},   // 3:4: panels of 22 and 21, the band's corner
+        {1920, 1080, {45.5f, 210, 48, 8}, true}, // the left panel, 139 wide: top centre, 10 down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenWidth);
+        headless->display().setScreenSize(c.screenWidth, c.screenHeight);
+        expectRect(score.getComponent<UiRect>()->canvasRect(), c.score);
+        EXPECT_EQ(shown(power), c.powerShown);
+        EXPECT_EQ(shown(child), c.powerShown);
     }
 }

@@ -1,7 +1,7 @@
 #include "weapons/Cannon.h"
 
+#include "playfield/SixteenStep.h"
 #include "support/AirFixture.h"
-#include "weapons/SixteenStep.h"
 
 #include <vector>
 

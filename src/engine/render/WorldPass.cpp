@@ -19,18 +19,23 @@ constexpr float ArtPixelsPerUnit = 16;
 // Rounding moves a picture by up to half a pixel; keep anything that could still touch the edge.
 constexpr float CullMargin = 2;
 
+// The camera's centre is the canvas's centre; only the band between left and right (canvas
+// pixels) shows the world, since the side panels cover the rest.
 struct View {
     float pixelsPerUnit;
     Vec3 centre;
     float width;
     float height;
+    float left;
+    float right;
 
     Vec2 toCanvas(Vec3 world) const {
         return {width / 2 + (world.x - centre.x) * pixelsPerUnit,
                 height / 2 - (world.y - centre.y) * pixelsPerUnit};
     }
+    float toWorldX(float canvasX) const { return centre.x + (canvasX - width / 2) / pixelsPerUnit; }
     bool touches(Vec2 at, float radius) const {
-        return at.x + radius >= -CullMargin && at.x - radius <= width + CullMargin &&
+        return at.x + radius >= left - CullMargin && at.x - radius <= right + CullMargin &&
                at.y + radius >= -CullMargin && at.y - radius <= height + CullMargin;
     }
 };
@@ -87,11 +92,10 @@ void drawTiles(const TileLayer& layer, const View& view, std::vector<DrawCommand
     const Vec3 origin = layer.gameObject().position();
     const float cellW = static_cast<float>(tileset->tileWidth) / ArtPixelsPerUnit;
     const float cellH = static_cast<float>(tileset->tileHeight) / ArtPixelsPerUnit;
-    const float halfW = view.width / 2 / view.pixelsPerUnit;
     const float halfH = view.height / 2 / view.pixelsPerUnit;
-    const int colFirst = std::max(0, firstIndex(view.centre.x - halfW - origin.x, cellW));
+    const int colFirst = std::max(0, firstIndex(view.toWorldX(view.left) - origin.x, cellW));
     const int colLast =
-        std::min(layer.width - 1, lastIndex(view.centre.x + halfW - origin.x, cellW));
+        std::min(layer.width - 1, lastIndex(view.toWorldX(view.right) - origin.x, cellW));
     // Rows count from the top of the grid; the view's bottom edge is the last row drawn.
     const int fromBottomFirst = firstIndex(view.centre.y - halfH - origin.y, cellH);
     const int fromBottomLast = lastIndex(view.centre.y + halfH - origin.y, cellH);
@@ -151,8 +155,13 @@ void collect(GameObject& object, const View& view, std::vector<DrawCommand>& out
 } // namespace
 
 void drawWorld(Scene& scene, const Camera& camera, DrawList& out) {
+    const UiRect::Rect band = CanvasAreas::of(out.canvasWidth, out.canvasHeight).band;
     const View view{Canvas::WorldHeight / (2 * camera.orthographicSize),
-                    camera.gameObject().position(), out.canvasWidth, out.canvasHeight};
+                    camera.gameObject().position(),
+                    out.canvasWidth,
+                    out.canvasHeight,
+                    band.x,
+                    band.x + band.w};
     // Straight into the list, sorted there, so that no other list is made each frame.
     const auto first = static_cast<std::ptrdiff_t>(out.commands.size());
     GameObject& root = scene.root();

@@ -1,6 +1,7 @@
 #include "engine/sdl/BannerStrip.h"
 
 #include "engine/Content.h"
+#include "engine/ui/CanvasAreas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,19 +47,22 @@ void appendText(DrawList& list, const Font& font, float top) {
 } // namespace
 
 void appendBannerStrip(DrawList& list, const Content& content, BannerService::Anchor anchor) {
+    // Over the portrait band, so that a wide screen's frame stays beside it and the strip's
+    // art is never stretched sideways.
+    const UiRect::Rect band = CanvasAreas::of(list.canvasWidth, list.canvasHeight).band;
     DrawCommand strip;
-    strip.x = 0;
+    strip.x = band.x;
     strip.y = anchor == BannerService::Anchor::Top ? 0 : list.canvasHeight - StripHeight;
-    strip.w = list.canvasWidth;
+    strip.w = band.w;
     strip.h = StripHeight;
     strip.color = StripColour;
     list.commands.push_back(strip);
     if (const SpriteFrame* sprite = content.findSprite("house_banner");
         sprite != nullptr && sprite->w > 0 && sprite->h > 0) {
-        // The banner keeps its aspect: as high as the strip, or narrower if the screen is, centred
+        // The banner keeps its aspect: as high as the strip, or narrower if the band is, centred
         // on whole pixels.
         const float scale = std::min(StripHeight / static_cast<float>(sprite->h),
-                                     list.canvasWidth / static_cast<float>(sprite->w));
+                                     band.w / static_cast<float>(sprite->w));
         DrawCommand banner{.sheet = sprite->sheet,
                            .sx = sprite->x,
                            .sy = sprite->y,
@@ -67,7 +71,7 @@ void appendBannerStrip(DrawList& list, const Content& content, BannerService::An
                            .w = static_cast<float>(sprite->w) * scale,
                            .h = static_cast<float>(sprite->h) * scale,
                            .color = Rgba{}};
-        banner.x = std::round((list.canvasWidth - banner.w) / 2);
+        banner.x = std::round(band.x + (band.w - banner.w) / 2);
         banner.y = std::round(strip.y + (StripHeight - banner.h) / 2);
         list.commands.push_back(banner);
         return;

@@ -31,6 +31,10 @@ float Canvas::height(const Display& display) {
            static_cast<float>(std::max(1, display.screenWidth()));
 }
 
+CanvasAreas Canvas::areas(const Display& display) {
+    return CanvasAreas::of(width(display), height(display));
+}
+
 // The scene keeps its canvases so that the UI need not search the whole tree each frame.
 void Canvas::onCreated() {
     scene().canvases().emplace_back(this);

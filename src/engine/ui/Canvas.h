@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/ui/CanvasAreas.h"
 
 namespace engine {
 
@@ -8,10 +9,10 @@ class Display;
 
 // The root of a user interface, drawn over the world in canvas pixels. The pixel-art canvas
 // holds the camera's view of 14.25 world units at 16 pixels each, 228 pixels high: a screen as
-// wide as 128 x 228 or wider gets a canvas 228 high and as wide as its aspect makes it (more
-// world sideways); a narrower, taller screen gets one 128 wide and taller than 228, where the
-// world keeps its band in the middle and the interface reaches the screen's edges. Higher
-// sortOrder draws on top.
+// wide as 128 x 228 or wider gets a canvas 228 high and as wide as its aspect makes it, where
+// the world keeps the portrait band in the middle and side panels frame it; a narrower, taller
+// screen gets one 128 wide and taller than 228, where the world keeps its band in the middle
+// and the interface reaches the screen's edges. Higher sortOrder draws on top.
 class Canvas : public Behaviour {
   public:
     // The height of the camera's view on the canvas, and the narrowest canvas.
@@ -21,6 +22,7 @@ class Canvas : public Behaviour {
 
     static float width(const Display& display);
     static float height(const Display& display);
+    static CanvasAreas areas(const Display& display);
 
     void onCreated() override;
     void onDestroyed() override;

@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PanelPlacement.h"
 
 #include <algorithm>
 
@@ -13,7 +14,11 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& found) {
     found.push_back(&object);
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         GameObject& child = object.child(i);
-        if (child.activeSelf() && child.getComponent<Canvas>() == nullptr) {
+        if (!child.activeSelf() || child.getComponent<Canvas>() != nullptr) {
+            continue;
+        }
+        if (const auto* placement = child.getComponent<PanelPlacement>();
+            placement == nullptr || placement->shown()) {
             collectSubtree(child, found);
         }
     }

@@ -6,15 +6,19 @@
 namespace engine {
 
 // A rectangle in UI units (canvas pixels, origin bottom left) laid out against its parent's
-// rectangle or the canvas. The anchors are fractions of the parent's rectangle; with
-// anchorMin == anchorMax the rectangle is size wide and high, otherwise size is added to the
-// anchored span. The object's local x and y offset the pivot from the anchor.
+// rectangle or, at the top of a canvas, against its area of the canvas. The anchors are
+// fractions of the parent's rectangle; with anchorMin == anchorMax the rectangle is size wide
+// and high, otherwise size is added to the anchored span. The object's local x and y offset
+// the pivot from the anchor. A PanelPlacement on the same object may move it into a side panel.
 class UiRect : public Behaviour {
   public:
+    // The part of the canvas a top-level rect is laid out against (see CanvasAreas).
+    enum class Area { Canvas, Band, LeftPanel, RightPanel };
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 30};
+    Area area = Area::Canvas;
 
     struct Rect {
         float x = 0;

@@ -1,11 +1,11 @@
-#include "waves/AirWaveRecord.h"
+#include "playfield/WaveRecord.h"
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 
 namespace game {
 
-void AirWaveRecord::UnitDestroyed(engine::Vec3 destroyedPosition) {
+void WaveRecord::UnitDestroyed(engine::Vec3 destroyedPosition) {
     ++_destroyedCount;
     if (_destroyedCount != _appearanceCount || _itemPrefab == nullptr) {
         return;

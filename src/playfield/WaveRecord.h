@@ -11,12 +11,12 @@ struct Template;
 
 namespace game {
 
-// What an air wave knows of its units once they are out: how many came and how many the player
+// What a wave knows of its units once they are out: how many came and how many the player
 // destroyed. The spawner and every unit's destroyed callback share it, so it outlives the
 // spawner's object for as long as any unit of the wave lives.
-class AirWaveRecord {
+class WaveRecord {
   public:
-    AirWaveRecord(engine::Scene& scene, const engine::Template* itemPrefab, std::string typeName)
+    WaveRecord(engine::Scene& scene, const engine::Template* itemPrefab, std::string typeName)
         : _scene(&scene), _itemPrefab(itemPrefab), _typeName(std::move(typeName)) {}
 
     int AppearanceCount() const { return _appearanceCount; }

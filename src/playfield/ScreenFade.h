@@ -9,7 +9,7 @@ class GameObject;
 
 namespace game {
 
-// The fades of the screens: a full-screen black image whose alpha starts at fromAlpha and
+// A screen fade: a full-screen black image whose alpha starts at fromAlpha and
 // changes by step, count times, with interval scaled seconds after each change.
 engine::Sequence FadeSteps(engine::Ref<engine::GameObject> fadePanel, float fromAlpha, float step,
                            int count, float interval);

@@ -1,4 +1,4 @@
-#include "screens/ScreenFade.h"
+#include "playfield/ScreenFade.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"

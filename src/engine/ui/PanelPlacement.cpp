@@ -1,0 +1,17 @@
+#include "engine/ui/PanelPlacement.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+std::optional<UiRect::Rect> PanelPlacement::panelRect() const {
+    const CanvasAreas areas = Canvas::areas(engine().display());
+    const UiRect::Rect& rect = panel == Panel::Left ? areas.leftPanel : areas.rightPanel;
+    if (rect.w < minimumPanelWidth) {
+        return std::nullopt;
+    }
+    return rect;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include "playfield/DamageFlash.h"
+
+#include "engine/Sprite.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Rgba DamageColor{0, 1, 0, 1};
+constexpr engine::Rgba NormalColor{1, 1, 1, 1};
+constexpr float DamageColorSeconds = 0.1f;
+} // namespace
+
+void DamageFlash::SetSprites(std::initializer_list<engine::Sprite*> sprites) {
+    _sprites.clear();
+    for (engine::Sprite* sprite : sprites) {
+        if (sprite != nullptr) {
+            _sprites.emplace_back(sprite);
+        }
+    }
+}
+
+engine::Sequence DamageFlash::SetDamageColorCoroutine() {
+    if (_isSetDamageColor) {
+        co_return;
+    }
+    _isSetDamageColor = true;
+    Tint(DamageColor);
+    co_await engine::WaitSeconds{DamageColorSeconds};
+    Tint(NormalColor);
+    _isSetDamageColor = false;
+}
+
+void DamageFlash::Tint(engine::Rgba color) {
+    for (const engine::Ref<engine::Sprite>& ref : _sprites) {
+        if (engine::Sprite* sprite = ref.get()) {
+            sprite->color = color;
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "playfield/TargetDestruction.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "playfield/Session.h"
+#include "sound/AudioManager.h"
+
+#include <string>
+
+namespace game {
+
+void destroyTarget(engine::Behaviour& target, const TargetDestruction& destruction) {
+    engine::Scene& scene = target.scene();
+    if (destruction.sound) {
+        if (AudioManager* audio = AudioManager::Instance()) {
+            audio->PlaySoundEffect(*destruction.sound, 1);
+        }
+    }
+    playfield::addScore(destruction.score);
+    const engine::Vec3 position = target.gameObject().position();
+    for (const engine::Template* prefab : {destruction.explosionPrefab, destruction.debrisPrefab}) {
+        if (prefab != nullptr) {
+            scene.instantiate(*prefab, position, 0, destruction.parent);
+        }
+    }
+    if (destruction.itemPrefab != nullptr) {
+        scene.instantiate(*destruction.itemPrefab, position, 0);
+    }
+    target.engine().events().emit("destroyed", {{"kind", std::string(destruction.kind)},
+                                                {"type", std::string(destruction.type)},
+                                                {"x", position.x},
+                                                {"y", position.y},
+                                                {"score", destruction.score}});
+    if (destruction.destroyedAction != nullptr && *destruction.destroyedAction) {
+        (*destruction.destroyedAction)(position);
+    }
+    scene.destroy(target.gameObject());
+}
+
+} // namespace game
