@@ -79,82 +79,122 @@ std::optional<PadButton> padButtonNamed(std::string_view name) {
     return named(Names, name);
 }
 
+enum class KeyPad::Press : unsigned char {
+    None,
+    StepLeft,
+    StepRight,
+    StepUp,
+    StepDown,
+    Confirm,
+    BackKey,
+    BackGesture,
+    BackPad,
+    PauseKey,
+    PausePad
+};
+
+KeyPad::Press KeyPad::pressOf(Key key) {
+    switch (key) {
+    case Key::Left:
+    case Key::A:
+        return Press::StepLeft;
+    case Key::Right:
+    case Key::D:
+        return Press::StepRight;
+    case Key::Up:
+    case Key::W:
+        return Press::StepUp;
+    case Key::Down:
+    case Key::S:
+        return Press::StepDown;
+    case Key::Return:
+    case Key::Space:
+        return Press::Confirm;
+    case Key::Escape:
+        return Press::BackKey;
+    case Key::Back:
+        return Press::BackGesture;
+    case Key::P:
+        return Press::PauseKey;
+    default:
+        return Press::None;
+    }
+}
+
+KeyPad::Press KeyPad::pressOf(PadButton button) {
+    switch (button) {
+    case PadButton::DpadLeft:
+        return Press::StepLeft;
+    case PadButton::DpadRight:
+        return Press::StepRight;
+    case PadButton::DpadUp:
+        return Press::StepUp;
+    case PadButton::DpadDown:
+        return Press::StepDown;
+    case PadButton::A:
+        return Press::Confirm;
+    case PadButton::B:
+        return Press::BackPad;
+    case PadButton::Start:
+        return Press::PausePad;
+    default:
+        return Press::None;
+    }
+}
+
 void KeyPad::step(int x, int y) {
     focusX_ = x;
     focusY_ = y;
 }
 
-void KeyPad::key(Key key, bool down) {
-    const bool was = keyHeld(key);
-    keys_[static_cast<std::size_t>(key)] = down;
-    if (!down || was) {
-        return;
-    }
-    switch (key) {
-    case Key::Left:
-    case Key::A:
+void KeyPad::press(Press what) {
+    switch (what) {
+    case Press::StepLeft:
         step(-1, 0);
         break;
-    case Key::Right:
-    case Key::D:
+    case Press::StepRight:
         step(1, 0);
         break;
-    case Key::Up:
-    case Key::W:
+    case Press::StepUp:
         step(0, 1);
         break;
-    case Key::Down:
-    case Key::S:
+    case Press::StepDown:
         step(0, -1);
         break;
-    case Key::Return:
-    case Key::Space:
+    case Press::Confirm:
         confirm_ = true;
         break;
-    case Key::Escape:
+    case Press::BackKey:
         back_ = Input::Source::Key;
         break;
-    case Key::Back:
+    case Press::BackGesture:
         back_ = Input::Source::Back;
         break;
-    case Key::P:
+    case Press::BackPad:
+        back_ = Input::Source::Pad;
+        break;
+    case Press::PauseKey:
         pause_ = Input::Source::Key;
         break;
-    default:
+    case Press::PausePad:
+        pause_ = Input::Source::Pad;
+        break;
+    case Press::None:
         break;
     }
 }
 
-void KeyPad::padButton(PadButton button, bool down) {
-    const bool was = padHeld(button);
-    pads_[static_cast<std::size_t>(button)] = down;
-    if (!down || was) {
-        return;
+void KeyPad::key(Key key, bool down) {
+    const bool was = std::exchange(keys_[static_cast<std::size_t>(key)], down);
+    if (down && !was) {
+        press(pressOf(key));
     }
-    switch (button) {
-    case PadButton::DpadLeft:
-        step(-1, 0);
-        break;
-    case PadButton::DpadRight:
-        step(1, 0);
-        break;
-    case PadButton::DpadUp:
-        step(0, 1);
-        break;
-    case PadButton::DpadDown:
-        step(0, -1);
-        break;
-    case PadButton::A:
-        confirm_ = true;
-        break;
-    case PadButton::B:
-        back_ = Input::Source::Pad;
-        break;
-    case PadButton::Start:
-        pause_ = Input::Source::Pad;
-        break;
-    default:
-        break;
+}
+
+void KeyPad::padButton(PadButton button, bool down) {
+    const bool was = std::exchange(pads_[static_cast<std::size_t>(button)], down);
+    if (down && !was) {
+        press(pressOf(button));
     }
 }
 

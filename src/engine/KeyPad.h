@@ -70,6 +70,11 @@ class KeyPad {
     bool keyHeld(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
     bool padHeld(PadButton button) const { return pads_[static_cast<std::size_t>(button)]; }
     void step(int x, int y);
+    // What pressing a key or button does, beside what holding it does.
+    enum class Press : unsigned char;
+    static Press pressOf(Key key);
+    static Press pressOf(PadButton button);
+    void press(Press what);
 
     std::array<bool, static_cast<std::size_t>(Key::Count)> keys_{};
     std::array<bool, static_cast<std::size_t>(PadButton::Count)> pads_{};
