@@ -135,8 +135,9 @@ const std::vector<Flag>& flags() {
              return s ? std::string() : "\"" + v + "\" is not a whole number";
          }},
         {"--input", "FILE",
-         "headless: play the pointer script FILE (a command a line: FRAME down X Y, FRAME move X "
-         "Y, FRAME up, FRAME click NAME, FRAME back; # comments)",
+         "headless: play the input script FILE (a command a line: FRAME down X Y, FRAME move X "
+         "Y, FRAME up, FRAME click NAME, FRAME back, FRAME key NAME down|up, FRAME pad BUTTON "
+         "down|up, FRAME resize W H; # comments)",
          text(&CommandLine::inputFile)},
         {"--events", "", "write each game event as one JSON line on standard output",
          on(&CommandLine::events)},
