@@ -8,8 +8,9 @@ namespace engine {
 
 namespace {
 
-std::optional<std::uint64_t> parseFrame(const std::string& word) {
-    std::uint64_t value = 0;
+// The whole word as a whole number, or nullopt.
+template <class T> std::optional<T> parseWhole(const std::string& word) {
+    T value = 0;
     const auto* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
     if (ec != std::errc() || ptr != end) {
@@ -28,13 +29,8 @@ std::optional<float> parseCoordinate(const std::string& word) {
 }
 
 std::optional<int> parseSize(const std::string& word) {
-    int value = 0;
-    const auto* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end || value <= 0 || value > 16384) {
-        return std::nullopt;
-    }
-    return value;
+    const auto value = parseWhole<int>(word);
+    return value && *value > 0 && *value <= 16384 ? value : std::nullopt;
 }
 
 // "NAME down|up" of a key or pad command into the command; an error, or empty.
@@ -80,7 +76,7 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
         return "expected FRAME and a command (down, move, up, click, back, key, pad, resize)";
     }
     InputCommand command;
-    const auto frame = parseFrame(words[0]);
+    const auto frame = parseWhole<std::uint64_t>(words[0]);
     if (!frame) {
         return "frame \"" + words[0] + "\" is not a whole number";
     }
