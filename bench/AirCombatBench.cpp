@@ -1,3 +1,4 @@
+#include "AirCrowd.h"
 #include "GameInFlight.h"
 #include "ResidentMemory.h"
 #include "app/Autoplay.h"
@@ -5,7 +6,6 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "game/LaunchOptions.h"
 #include "session/GameManager.h"
-#include "weapons/BulletController.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -13,53 +13,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int EnemyBullets = 1500;
-constexpr int AirEnemies = 60;
-constexpr int EnemyTypes = 14;
-
-// Keeps the sky full: whatever was shot down or left the screen is replaced before the next
-// measured frame, so every frame sees the same crowd.
-class Crowd {
-  public:
-    Crowd(const GameContent& content, engine::Engine& engine) : engine_(&engine) {
-        bullet_ = &content.find("EnemyBullet");
-        for (int i = 1; i <= EnemyTypes; ++i) {
-            enemyTypes_.push_back(&content.find("Enemy" + std::to_string(i)));
-        }
-        bullets_.resize(EnemyBullets);
-        enemies_.resize(AirEnemies);
-    }
-
-    void refill() {
-        engine::Scene& scene = *engine_->scene();
-        engine::GameObject* sky = game::GameManager::Instance()->SkyArea();
-        auto& random = engine_->random();
-        for (auto& bullet : bullets_) {
-            if (bullet.get() == nullptr) {
-                engine::GameObject& b = scene.instantiate(*bullet_, sky);
-                b.setLocalPosition({random.range(-3.9f, 3.9f), random.range(-7.0f, 7.0f), 0});
-                b.getComponent<game::BulletController>()->SetDegree(random.range(0.0f, 360.0f));
-                bullet = &b;
-            }
-        }
-        for (std::size_t i = 0; i < enemies_.size(); ++i) {
-            if (enemies_[i].get() == nullptr) {
-                engine::GameObject& e =
-                    scene.instantiate(*enemyTypes_[i % enemyTypes_.size()], sky);
-                e.setLocalPosition({random.range(-3.5f, 3.5f), random.range(0.0f, 6.0f), 0});
-                enemies_[i] = &e;
-            }
-        }
-    }
-
-  private:
-    engine::Engine* engine_;
-    const engine::Template* bullet_;
-    std::vector<const engine::Template*> enemyTypes_;
-    std::vector<engine::Ref<engine::GameObject>> bullets_;
-    std::vector<engine::Ref<engine::GameObject>> enemies_;
-};
 
 // One frame of the game scene with 1,500 enemy bullets, 60 air enemies and the helicopter
 // at full power firing, with all their contacts.
@@ -70,7 +23,7 @@ void BM_AirCombatFrame(benchmark::State& state) {
     game::LaunchOptions::set(options);
     engine::HeadlessEngine headless(content.content, content.registry);
     startFiringAtFullPower(headless);
-    Crowd crowd(content, headless.engine());
+    AirCrowd crowd(content, headless.engine());
     for (int i = 0; i < 60; ++i) {
         crowd.refill();
         headless.frames(1);

@@ -49,26 +49,29 @@ for package in libsdl2 libsdl2-image libsdl2-mixer; do
     fi
 done
 
-# Each library: configure once, build, install into the prefix; a stamp skips it next time.
+# Each library: configure once, build, install into the prefix; a stamp holding the options it
+# was built with skips it next time, and a change of options builds it again.
 build_library() {
     local name=$1 src=$2
     shift 2
     local stamp="$prefix/.$name.done"
-    if [ -f "$stamp" ]; then
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$src $*" ]; then
         return
     fi
+    rm -rf "$deps/build-$name"
     echo "Building $name for the browser from $src"
     emcmake cmake -S "$src" -B "$deps/build-$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@"
     cmake --build "$deps/build-$name" -j "$jobs"
     cmake --install "$deps/build-$name"
-    touch "$stamp"
+    echo "$src $*" >"$stamp"
 }
 
 build_library SDL2 "$(source_dir libsdl2)" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
-# PNG through the bundled stb_image and WAV through the mixer's own reader: no further libraries.
+# PNG through the bundled stb_image, WAV through the mixer's own reader and Ogg Vorbis through
+# the stb_vorbis it carries: no further libraries.
 build_library SDL2_image "$(source_dir libsdl2-image)" \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON \
@@ -80,7 +83,7 @@ build_library SDL2_mixer "$(source_dir libsdl2-mixer)" \
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_GME=OFF \
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
-    -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF
+    -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVPACK=OFF
 
 emcmake cmake -S "$root" -B "$out" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DSKYROTOR_WEB=ON -DCMAKE_PREFIX_PATH="$prefix" \

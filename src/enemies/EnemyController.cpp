@@ -100,12 +100,9 @@ void EnemyController::onContact(engine::GameObject& other) {
         return;
     }
     scene().destroy(other);
-    --_life;
-    if (_life > 0) {
-        startSequence(SetDamageColorCoroutine());
-        return;
+    if (_damageFlash.TakeHit(*this, _life)) {
+        Destroyed();
     }
-    Destroyed();
 }
 
 void EnemyController::Destroyed() {

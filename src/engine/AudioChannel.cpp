@@ -16,7 +16,7 @@ void AudioChannel::setVolume(float volume) {
 void AudioChannel::play() {
     stop();
     if (clip != nullptr) {
-        voice_ = engine().audio().play(*clip, volume_, loop, AudioDevice::Lane::Music);
+        voice_ = engine().audio().play(*clip, volume_, loop);
     }
 }
 
@@ -34,8 +34,7 @@ bool AudioChannel::isPlaying() const {
 void AudioChannel::playOneShot(const SoundClip& oneShot, float volumeScale) {
     AudioDevice& audio = engine().audio();
     std::erase_if(oneShots_, [&](AudioDevice::Voice v) { return !audio.playing(v); });
-    oneShots_.push_back(audio.play(oneShot, volume_ * std::clamp(volumeScale, 0.0f, 1.0f), false,
-                                   AudioDevice::Lane::Effect));
+    oneShots_.push_back(audio.play(oneShot, volume_ * std::clamp(volumeScale, 0.0f, 1.0f), false));
 }
 
 void AudioChannel::onDestroyed() {

@@ -10,12 +10,9 @@ struct SoundClip;
 class AudioDevice {
   public:
     using Voice = std::uint32_t; // 0: no voice
-    // Music plays on channels of its own, so that no burst of effects keeps it from starting;
-    // effects share the rest.
-    enum class Lane : unsigned char { Effect, Music };
 
     virtual ~AudioDevice() = default;
-    virtual Voice play(const SoundClip& clip, float volume, bool loop, Lane lane) = 0;
+    virtual Voice play(const SoundClip& clip, float volume, bool loop) = 0;
     virtual void stop(Voice voice) = 0;
     virtual void setVolume(Voice voice, float volume) = 0;
     virtual bool playing(Voice voice) const = 0;

@@ -65,6 +65,8 @@ struct SoundClip {
     std::string name;
     std::string path;
     float seconds = 0;
+    // A tune under sounds/music/: streamed while it plays rather than decoded whole, one at a time.
+    bool music = false;
 };
 
 struct Tileset {

@@ -2,6 +2,7 @@
 
 #include "enemies/RegisterEnemies.h"
 #include "engine/Registry.h"
+#include "ground/RegisterGround.h"
 #include "pickups/RegisterPickups.h"
 #include "player/RegisterPlayer.h"
 #include "screens/RegisterScreens.h"
@@ -20,6 +21,7 @@ void registerGameBehaviours(engine::Registry& registry) {
     registerScreens(registry);
     registerWeapons(registry);
     registerEnemies(registry);
+    registerGround(registry);
     registerPickups(registry);
     registerWaves(registry);
 }

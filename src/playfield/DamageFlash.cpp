@@ -1,5 +1,6 @@
 #include "playfield/DamageFlash.h"
 
+#include "engine/Behaviour.h"
 #include "engine/Sprite.h"
 
 namespace game {
@@ -28,6 +29,15 @@ engine::Sequence DamageFlash::SetDamageColorCoroutine() {
     co_await engine::WaitSeconds{DamageColorSeconds};
     Tint(NormalColor);
     _isSetDamageColor = false;
+}
+
+bool DamageFlash::TakeHit(engine::Behaviour& unit, int& life) {
+    --life;
+    if (life > 0) {
+        unit.startSequence(SetDamageColorCoroutine());
+        return false;
+    }
+    return true;
 }
 
 void DamageFlash::Tint(engine::Rgba color) {

@@ -8,8 +8,9 @@
 #include <vector>
 
 namespace engine {
+class Behaviour;
 class Sprite;
-}
+} // namespace engine
 
 namespace game {
 
@@ -22,6 +23,8 @@ class DamageFlash {
     bool IsRunning() const { return _isSetDamageColor; }
     // Started by the unit it belongs to, so that it ends with the unit.
     engine::Sequence SetDamageColorCoroutine();
+    // Takes one hit off a unit's life; a unit that survives it flashes. True when no life is left.
+    bool TakeHit(engine::Behaviour& unit, int& life);
 
   private:
     void Tint(engine::Rgba color);

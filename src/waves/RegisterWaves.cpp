@@ -1,9 +1,26 @@
 #include "waves/RegisterWaves.h"
 
 #include "engine/Registry.h"
+#include "waves/BoatEnemyManager.h"
 #include "waves/EnemyManager.h"
+#include "waves/GroundEnemyManager.h"
 
 namespace game {
+
+// The fields both vehicle waves share, under each one's class name.
+template <class T>
+engine::ClassBuilder<T> registerVehicleWave(engine::Registry& registry, const char* name) {
+    auto builder = registry.add<T>(name);
+    builder.field("_itemPrefab", &VehicleWave::_itemPrefab)
+        .field("_moveSpeed", &VehicleWave::_moveSpeed)
+        .field("_enemyCount", &VehicleWave::_enemyCount)
+        .field("_interval", &VehicleWave::_interval)
+        .enumField("_appearancePosition", &VehicleWave::_appearancePosition,
+                   {"Forward", "Left", "Right"})
+        .enumField("_appearanceType", &VehicleWave::_appearanceType, {"Point", "Random"})
+        .field("_randomPositionRange", &VehicleWave::_randomPositionRange);
+    return builder;
+}
 
 void registerWaves(engine::Registry& registry) {
     registry.add<EnemyManager>("EnemyManager")
@@ -14,6 +31,10 @@ void registerWaves(engine::Registry& registry) {
         .field("_interval", &EnemyManager::_interval)
         .enumField("_showPosition", &EnemyManager::_showPosition,
                    {"Point", "Random", "Left", "Right"});
+    registerVehicleWave<GroundEnemyManager>(registry, "GroundEnemyManager")
+        .field("_groundEnemyPrefabs", &GroundEnemyManager::_groundEnemyPrefabs);
+    registerVehicleWave<BoatEnemyManager>(registry, "BoatEnemyManager")
+        .field("_boatEnemyPrefab", &BoatEnemyManager::_boatEnemyPrefab);
 }
 
 } // namespace game

@@ -83,9 +83,9 @@ TEST(CommittedAssets, AreWhatTheSourcesMake) {
         const auto ext = made.extension();
         if (ext == ".png")
             EXPECT_TRUE(decodedPixels(made) == decodedPixels(committed)) << name << " differs";
-        else if (ext == ".wav")
-            EXPECT_TRUE(soundcheck::readWav(made.string()).samples ==
-                        soundcheck::readWav(committed.string()).samples)
+        else if (ext == ".wav" || ext == ".ogg")
+            EXPECT_TRUE(soundcheck::readSound(made.string()).samples ==
+                        soundcheck::readSound(committed.string()).samples)
                 << name << " differs";
         else
             EXPECT_TRUE(readBytes(made) == readBytes(committed)) << name << " differs";

@@ -1,5 +1,5 @@
 // Every committed sound stays within the limits the mix needs: no clipping, effects short and
-// balanced, stage tunes long enough and looping without a click.
+// balanced, stage tunes long enough and looping without a click after their lossy encoding.
 #include "SoundMeasure.h"
 #include "WavFile.h"
 
@@ -30,10 +30,13 @@ class SoundLimits : public ::testing::TestWithParam<Limit> {};
 
 TEST_P(SoundLimits, WithinLimits) {
     const Limit& limit = GetParam();
-    const auto wav = soundcheck::readWav((Sounds / (limit.name + ".wav")).string());
+    // Tunes are Ogg Vorbis, decoded here as the game's mixer decodes them; effects 16-bit WAV.
+    const bool music = limit.name.rfind("music/", 0) == 0;
+    const auto wav =
+        soundcheck::readSound((Sounds / (limit.name + (music ? ".ogg" : ".wav"))).string());
     EXPECT_EQ(wav.sampleRate, 22050);
     EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.bitsPerSample, 16);
+    EXPECT_EQ(wav.bitsPerSample, music ? 0 : 16);
     const auto m = soundcheck::measure(wav.samples, wav.sampleRate);
     EXPECT_LT(m.peakDb, -1.0);
     EXPECT_GE(m.seconds, limit.minSeconds);

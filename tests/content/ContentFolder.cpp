@@ -19,7 +19,23 @@ std::string littleEndian(std::uint32_t v, int bytes) {
     return out;
 }
 
+std::string oggPage(unsigned char flags, std::uint64_t granule, const std::string& body) {
+    return "OggS" + std::string(1, '\0') + std::string(1, static_cast<char>(flags)) +
+           littleEndian(static_cast<std::uint32_t>(granule), 4) +
+           littleEndian(static_cast<std::uint32_t>(granule >> 32), 4) + littleEndian(7, 4) +
+           littleEndian(0, 4) + littleEndian(0, 4) + std::string(1, '\1') +
+           std::string(1, static_cast<char>(body.size())) + body;
+}
+
 } // namespace
+
+std::string oggPages(int sampleRate, int samples, bool ended) {
+    const std::string identification = std::string("\x01vorbis", 7) + littleEndian(0, 4) + "\x01" +
+                                       littleEndian(static_cast<std::uint32_t>(sampleRate), 4) +
+                                       std::string(12, '\0') + "\xb8\x01";
+    return oggPage(0x02, 0, identification) + oggPage(0, 0, std::string(200, 'x')) +
+           oggPage(ended ? 0x04 : 0, static_cast<std::uint64_t>(samples), std::string(100, 'y'));
+}
 
 ContentFolder::ContentFolder() {
     static std::atomic<int> counter{0};

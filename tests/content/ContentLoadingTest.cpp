@@ -21,6 +21,8 @@ class ContentLoading : public testing::Test {
         folder.write("animations/Spin.json", R"({"speedParameter": "Speed", "initial": "Spin",
             "states": {"Spin": {"frames": ["ship", "shot"], "fps": 8, "loop": false}}})");
         folder.writeWav("sounds/music/Stage1.wav", 22050, 33075);
+        folder.write("sounds/music/Stage2.ogg", oggPages(22050, 44100));
+        folder.writeWav("sounds/Shot.wav", 22050, 441);
         folder.write("templates/Boom.json", R"({"name": "Boom"})");
         // The target path is the fighter's own: it must still find its Body inside a copy.
         folder.write("templates/air/Fighter.json", R"({"name": "Fighter", "tag": "Enemy",
@@ -57,7 +59,8 @@ class ContentLoading : public testing::Test {
                    {"name": "_life", "type": "int", "value": 7},
                    {"name": "TestEnemy._speed", "type": "float", "value": 1.5},
                    {"name": "_tint", "type": "color", "value": "#80ff0000"},
-                   {"name": "_explosion", "type": "string", "value": "Fighter"}]},
+                   {"name": "_explosion", "type": "string", "value": "Fighter"},
+                   {"name": "_wrecks", "type": "string", "value": "Boom, Fighter,Boom"}]},
                 {"id": 2, "name": "", "class": "Fighter", "x": 32, "y": 48, "point": true,
                  "rotation": 90},
                 {"id": 3, "class": "Fighter", "x": 32, "y": 16, "width": 32, "height": 16,
@@ -96,6 +99,14 @@ TEST_F(ContentLoading, CatalogsCarryWhatTheFilesSay) {
     const engine::SoundClip* music = content.findSound("music/Stage1");
     ASSERT_NE(music, nullptr);
     EXPECT_NEAR(music->seconds, 1.5f, Near);
+    EXPECT_TRUE(music->music);
+    const engine::SoundClip* ogg = content.findSound("music/Stage2");
+    ASSERT_NE(ogg, nullptr);
+    EXPECT_NEAR(ogg->seconds, 2.0f, Near);
+    EXPECT_TRUE(ogg->music);
+    const engine::SoundClip* effect = content.findSound("Shot");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->music);
 
     const engine::Tileset* terrain = content.findTileset("terrain");
     ASSERT_NE(terrain, nullptr);
@@ -181,6 +192,10 @@ TEST_F(ContentLoading, StageMapLaysTilesAndPlacesObjectsInWorldUnits) {
     EXPECT_NEAR(enemy->_tint.g, 0, Near);
     EXPECT_NEAR(enemy->_tint.a, 128.0f / 255, Near);
     EXPECT_EQ(enemy->_explosion, content.findTemplate("Fighter"));
+    const engine::Template* boom = content.findTemplate("Boom");
+    EXPECT_EQ(enemy->_wrecks,
+              (std::vector<const engine::Template*>{boom, content.findTemplate("Fighter"), boom}))
+        << "a list written as names separated by commas";
     EXPECT_EQ(enemy->_target.get(), ace->find("Body"));
 
     engine::GameObject& layer = *stage.find("Enemies");

@@ -6,6 +6,8 @@
 #include "engine/Registry.h"
 #include "engine/TileLayer.h"
 
+#include <vector>
+
 // Small behaviours with a field of each kind the loader decodes, registered under test names.
 class TestEnemy : public engine::Behaviour {
   public:
@@ -14,6 +16,7 @@ class TestEnemy : public engine::Behaviour {
     float _speed = 0;
     engine::Rgba _tint{1, 1, 1, 1};
     const engine::Template* _explosion = nullptr;
+    std::vector<const engine::Template*> _wrecks;
     const engine::SoundClip* _shot = nullptr;
     engine::Ref<engine::GameObject> _target;
 };
@@ -37,6 +40,7 @@ inline engine::Registry testRegistry() {
         .field("_speed", &TestEnemy::_speed)
         .field("_tint", &TestEnemy::_tint)
         .field("_explosion", &TestEnemy::_explosion)
+        .field("_wrecks", &TestEnemy::_wrecks)
         .field("_shot", &TestEnemy::_shot)
         .field("_target", &TestEnemy::_target);
     registry.add<TestSprite>("TestSprite")

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace air {
 
@@ -70,6 +71,29 @@ class AirFixture : public ::testing::Test {
         EXPECT_NE(t, nullptr) << name;
         return *t;
     }
+    // A copy of a content template whose root behaviours take these fields, as a stage map's
+    // custom properties would set them; it lives as long as the test.
+    const engine::Template& templateWith(const std::string& name, const nlohmann::json& fields) {
+        auto copy = std::make_unique<engine::Template>(prefab(name));
+        std::vector<std::string> errors;
+        std::vector<engine::PathCheck> checks;
+        engine::LoadContext ctx{AirContent::get().content, AirContent::get().registry, errors,
+                                checks, "test"};
+        for (const auto& [field, value] : fields.items()) {
+            bool landed = false;
+            for (engine::ComponentDescription& component : copy->root.components) {
+                const auto found = component.type->fields.find(field);
+                if (found != component.type->fields.end()) {
+                    component.fields.push_back(found->second.decode(value, ctx));
+                    landed = true;
+                }
+            }
+            EXPECT_TRUE(landed) << name << " has no field " << field;
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        templates_.push_back(std::move(copy));
+        return *templates_.back();
+    }
     // A content template placed under the sky area at a position on the screen.
     engine::GameObject& spawnInSky(const std::string& name, engine::Vec3 position) {
         return scene_.instantiate(prefab(name), position, 0, &skyArea());
@@ -95,6 +119,7 @@ class AirFixture : public ::testing::Test {
     engine::Scene& scene_;
     engine::GameObject* camera_ = nullptr;
     engine::GameObject* player_ = nullptr;
+    std::vector<std::unique_ptr<engine::Template>> templates_;
 };
 
 } // namespace air

@@ -32,19 +32,10 @@ class EnemyManagerTest : public air::AirFixture {
     // The content's spawner at a world height with some fields set as a stage would set them;
     // the small types fall to one shot.
     EnemyManager& waveAt(float y, const nlohmann::json& fields) {
-        auto t = std::make_unique<engine::Template>(prefab("AirWave"));
-        engine::ComponentDescription& spawner = t->root.components.front();
-        std::vector<std::string> errors;
-        std::vector<engine::PathCheck> checks;
-        engine::LoadContext ctx{air::AirContent::get().content, air::AirContent::get().registry,
-                                errors, checks, "test"};
-        for (const auto& [name, value] : fields.items()) {
-            spawner.fields.push_back(spawner.type->fields.find(name)->second.decode(value, ctx));
-        }
-        EXPECT_TRUE(errors.empty());
-        templates_.push_back(std::move(t));
         player().setPosition({0, -7, 0});
-        return *scene().instantiate(*templates_.back(), {0, y, 0}, 0).getComponent<EnemyManager>();
+        return *scene()
+                    .instantiate(templateWith("AirWave", fields), {0, y, 0}, 0)
+                    .getComponent<EnemyManager>();
     }
     std::vector<game::EnemyController*> units() {
         std::vector<game::EnemyController*> found;
@@ -56,9 +47,6 @@ class EnemyManagerTest : public air::AirFixture {
         return found;
     }
     void shoot(game::EnemyController& unit) { shotAt(unit.gameObject().position()); }
-
-  private:
-    std::vector<std::unique_ptr<engine::Template>> templates_;
 };
 
 const nlohmann::json Enemy13Point = {

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Just enough of a PNG's and a WAV's headers to check content against them without decoding.
+// Just enough of a PNG's, a WAV's and an Ogg Vorbis file's headers to check content against them
+// without decoding.
 
 struct ImageSize {
     int width = 0;
@@ -18,5 +19,8 @@ std::optional<ImageSize> readPngSize(const std::filesystem::path& file, std::str
 
 // The length in seconds of a RIFF/WAVE file's sample data, or nothing with why in reason.
 std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason);
+
+// The length in seconds of an Ogg Vorbis stream, from its first and last pages alone.
+std::optional<float> readOggSeconds(const std::filesystem::path& file, std::string& reason);
 
 } // namespace engine

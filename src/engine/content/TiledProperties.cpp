@@ -48,6 +48,26 @@ std::optional<nlohmann::json> propertyValue(const nlohmann::json& property, Load
     return *value;
 }
 
+// Tiled has no list properties, so a list field takes a string of items separated by commas.
+nlohmann::json listFromText(const std::string& text) {
+    nlohmann::json items = nlohmann::json::array();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t first = item.find_first_not_of(' ');
+        item = first == std::string::npos
+                   ? ""
+                   : item.substr(first, item.find_last_not_of(' ') - first + 1);
+        items.push_back(std::move(item));
+        if (comma == std::string::npos) {
+            return items;
+        }
+        start = comma + 1;
+    }
+}
+
 ComponentDescription* componentFor(ObjectDescription& desc, const std::string& className,
                                    const std::string& field) {
     for (auto& component : desc.components) {
@@ -83,6 +103,10 @@ void applyProperty(ObjectDescription& desc, const nlohmann::json& property,
                       ? "no component of this object has a field '" + field + "'"
                       : "this object has no " + className + " with a field '" + field + "'");
         return;
+    }
+    const bool isList = component->type->fields.at(field).typeName.starts_with("list of ");
+    if (isList && value->is_string()) {
+        value = listFromText(value->get<std::string>());
     }
     if (reader.setField(*component, field, *value, place)) {
         component->fields.back() = resolvingFromAncestor(std::move(component->fields.back()), 0);

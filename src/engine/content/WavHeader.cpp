@@ -3,7 +3,6 @@
 
 #include <array>
 #include <fstream>
-#include <system_error>
 
 namespace engine {
 
@@ -20,13 +19,12 @@ struct WavFormat {
 
 // Walks the chunks after "RIFF....WAVE" by their headers alone; the sample data is never read.
 std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason) {
-    std::error_code ec;
-    const auto fileSize = std::filesystem::file_size(file, ec);
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !in) {
-        reason = "cannot be read";
+    std::ifstream in;
+    const auto opened = openHeaders(file, in, reason);
+    if (!opened) {
         return std::nullopt;
     }
+    const std::uint64_t fileSize = *opened;
     std::array<unsigned char, 12> riff{};
     in.read(reinterpret_cast<char*>(riff.data()), riff.size());
     if (in.gcount() != 12 || std::string(riff.begin(), riff.begin() + 4) != "RIFF" ||

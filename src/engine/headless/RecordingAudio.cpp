@@ -4,9 +4,9 @@
 
 namespace engine {
 
-AudioDevice::Voice RecordingAudio::play(const SoundClip& clip, float volume, bool loop, Lane lane) {
+AudioDevice::Voice RecordingAudio::play(const SoundClip& clip, float volume, bool loop) {
     if (recording_) {
-        played_.push_back({clock_->frame(), clip.name, volume, loop, lane});
+        played_.push_back({clock_->frame(), clip.name, volume, loop});
     }
     // Voices that have ended are forgotten, so that a long run keeps only those sounding.
     const double now = clock_->unscaledTime();

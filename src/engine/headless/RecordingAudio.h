@@ -18,13 +18,12 @@ class RecordingAudio : public AudioDevice {
         std::string clip;
         float volume;
         bool loop;
-        Lane lane;
     };
 
     // Voices are timed on this clock (the engine's, once it exists).
     void setClock(const Clock& clock) { clock_ = &clock; }
 
-    Voice play(const SoundClip& clip, float volume, bool loop, Lane lane) override;
+    Voice play(const SoundClip& clip, float volume, bool loop) override;
     void stop(Voice voice) override;
     void setVolume(Voice voice, float volume) override;
     bool playing(Voice voice) const override;

@@ -10,13 +10,27 @@ namespace engine {
 namespace {
 constexpr AudioDevice::Voice ChannelBits = 8;
 
+// A file is loaded on first use and kept, a failure too, so it is reported once.
+template <class Loaded, class Load>
+Loaded* loadOnce(std::map<std::string, Loaded*>& loaded, const std::string& path, Load load,
+                 const char* what) {
+    auto [it, inserted] = loaded.try_emplace(path, nullptr);
+    if (inserted) {
+        it->second = load(path.c_str());
+        if (it->second == nullptr) {
+            std::cerr << path << ": cannot load the " << what << ": " << Mix_GetError() << '\n';
+        }
+    }
+    return it->second;
+}
+
 int mixerVolume(float volume) {
     const float clamped = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
     return static_cast<int>(clamped * MIX_MAX_VOLUME + 0.5f);
 }
 } // namespace
 
-MixerAudio::MixerAudio() : generation_(Channels, 0) {
+MixerAudio::MixerAudio() : generation_(Channels + 1, 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "no sound: " << SDL_GetError() << '\n';
         return;
@@ -28,7 +42,6 @@ MixerAudio::MixerAudio() : generation_(Channels, 0) {
         return;
     }
     Mix_AllocateChannels(Channels);
-    Mix_ReserveChannels(MusicChannels);
     open_ = true;
 }
 
@@ -37,9 +50,15 @@ MixerAudio::~MixerAudio() {
         return;
     }
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (auto& [path, chunk] : chunks_) {
         if (chunk != nullptr) {
             Mix_FreeChunk(chunk);
+        }
+    }
+    for (auto& [path, music] : music_) {
+        if (music != nullptr) {
+            Mix_FreeMusic(music);
         }
     }
     Mix_CloseAudio();
@@ -47,69 +66,77 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::chunkFor(const std::string& path) {
-    auto [it, inserted] = chunks_.try_emplace(path, nullptr);
-    if (inserted) {
-        it->second = Mix_LoadWAV(path.c_str());
-        if (it->second == nullptr) {
-            std::cerr << path << ": cannot load the sound: " << Mix_GetError() << '\n';
-        }
-    }
-    return it->second;
+    return loadOnce(
+        chunks_, path, [](const char* file) { return Mix_LoadWAV(file); }, "sound");
 }
 
-int MixerAudio::musicChannel() {
-    for (int channel = 0; channel < MusicChannels; ++channel) {
-        if (Mix_Playing(channel) == 0) {
-            return channel;
-        }
-    }
-    const int channel = oldestMusic_;
-    oldestMusic_ = (oldestMusic_ + 1) % MusicChannels;
-    return channel;
+Mix_Music* MixerAudio::musicFor(const std::string& path) {
+    return loadOnce(music_, path, Mix_LoadMUS, "music");
 }
 
-AudioDevice::Voice MixerAudio::play(const SoundClip& clip, float volume, bool loop, Lane lane) {
+// MusicSlot once the tune plays, else -1. A tune started over another takes the stream.
+int MixerAudio::startMusic(const SoundClip& clip, bool loop) {
+    Mix_Music* music = musicFor(clip.path);
+    if (music == nullptr || Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        return -1;
+    }
+    return MusicSlot;
+}
+
+AudioDevice::Voice MixerAudio::play(const SoundClip& clip, float volume, bool loop) {
     if (!open_) {
         return 0;
     }
-    Mix_Chunk* chunk = chunkFor(clip.path);
-    if (chunk == nullptr) {
+    int channel = -1;
+    if (clip.music) {
+        channel = startMusic(clip, loop);
+    } else if (Mix_Chunk* chunk = chunkFor(clip.path)) {
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (channel < 0 || channel > MusicSlot) {
         return 0;
     }
-    // Reserved channels are never picked for -1, so effects cannot take the music's.
-    const int channel =
-        Mix_PlayChannel(lane == Lane::Music ? musicChannel() : -1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= Channels) {
-        return 0;
-    }
-    Mix_Volume(channel, mixerVolume(volume));
+    setChannelVolume(channel, volume);
     const Voice generation = ++generation_[channel];
     return (generation << ChannelBits) | static_cast<Voice>(channel + 1);
 }
 
 int MixerAudio::channelOf(Voice voice) const {
     const int channel = static_cast<int>(voice & ((1u << ChannelBits) - 1)) - 1;
-    if (!open_ || channel < 0 || channel >= Channels ||
+    if (!open_ || channel < 0 || channel > MusicSlot ||
         generation_[channel] != voice >> ChannelBits) {
         return -1;
     }
     return channel;
 }
 
+void MixerAudio::setChannelVolume(int channel, float volume) {
+    if (channel == MusicSlot) {
+        Mix_VolumeMusic(mixerVolume(volume));
+    } else {
+        Mix_Volume(channel, mixerVolume(volume));
+    }
+}
+
 void MixerAudio::stop(Voice voice) {
-    if (const int channel = channelOf(voice); channel >= 0) {
+    if (const int channel = channelOf(voice); channel == MusicSlot) {
+        Mix_HaltMusic();
+    } else if (channel >= 0) {
         Mix_HaltChannel(channel);
     }
 }
 
 void MixerAudio::setVolume(Voice voice, float volume) {
     if (const int channel = channelOf(voice); channel >= 0) {
-        Mix_Volume(channel, mixerVolume(volume));
+        setChannelVolume(channel, volume);
     }
 }
 
 bool MixerAudio::playing(Voice voice) const {
     const int channel = channelOf(voice);
+    if (channel == MusicSlot) {
+        return Mix_PlayingMusic() != 0;
+    }
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
@@ -119,8 +146,10 @@ void MixerAudio::setPaused(bool paused) {
     }
     if (paused) {
         Mix_Pause(-1);
+        Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
     }
 }
 

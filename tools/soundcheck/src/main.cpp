@@ -1,5 +1,6 @@
-// soundcheck: prints length, peak and loudness of each WAV below a folder, and for the looping
-// music (music/Stage*.wav) whether the end joins the start. Exit status 1 if a limit is broken:
+// soundcheck: prints length, peak and loudness of each sound below a folder (WAV effects, Ogg
+// Vorbis music, decoded), and for the looping music (music/Stage*) whether the end joins the
+// start. Exit status 1 if a limit is broken:
 // a peak at or above -1 dBFS, or a loop that clicks.
 #include "SoundMeasure.h"
 #include "WavFile.h"
@@ -16,14 +17,14 @@ int main(int argc, char** argv) {
     }
     std::vector<std::filesystem::path> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(argv[1]))
-        if (e.path().extension() == ".wav")
+        if (e.path().extension() == ".wav" || e.path().extension() == ".ogg")
             files.push_back(e.path());
     std::sort(files.begin(), files.end());
     bool ok = true;
     std::printf("%-22s %8s %9s %9s  %s\n", "sound", "seconds", "peak dB", "rms dB", "loop join");
     for (const auto& file : files) {
         try {
-            auto wav = soundcheck::readWav(file.string());
+            auto wav = soundcheck::readSound(file.string());
             auto m = soundcheck::measure(wav.samples, wav.sampleRate);
             const std::string name =
                 std::filesystem::relative(file, argv[1]).replace_extension().string();

@@ -1,0 +1,19 @@
+#include "ground/CannonStateBurstShootPlayer.h"
+
+#include "engine/GameObject.h"
+#include "ground/CannonController.h"
+#include "playfield/Session.h"
+#include "weapons/Cannon.h"
+
+namespace game {
+
+CannonState* CannonStateBurstShootPlayer::Update(CannonController& cannonController) {
+    engine::GameObject* player = playfield::player();
+    Cannon* cannon = cannonController.GetCannon();
+    if (player != nullptr && cannon != nullptr) {
+        cannon->BurstShootTarget(*player, _ammoCount, _intervalSeconds, _cooldownSeconds);
+    }
+    return NextCannonState();
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#include "ground/CannonStateFactory.h"
+
+namespace game {
+
+std::unique_ptr<CannonStateSearchPlayer> CannonStateFactory::CreateSearchPlayer(float distance) {
+    return std::make_unique<CannonStateSearchPlayer>(distance);
+}
+
+std::unique_ptr<CannonStateShootPlayer> CannonStateFactory::CreateShootPlayer() {
+    return std::make_unique<CannonStateShootPlayer>();
+}
+
+std::unique_ptr<CannonStateBurstShootPlayer>
+CannonStateFactory::CreateBurstShootPlayer(int ammoCount, float intervalSeconds,
+                                           float cooldownSeconds) {
+    return std::make_unique<CannonStateBurstShootPlayer>(ammoCount, intervalSeconds,
+                                                         cooldownSeconds);
+}
+
+CannonState* CannonStateFactory::CreateTerminate() {
+    static CannonStateTerminate terminate;
+    return &terminate;
+}
+
+} // namespace game
