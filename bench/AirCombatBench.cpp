@@ -1,9 +1,9 @@
 #include "AirCrowd.h"
 #include "GameInFlight.h"
-#include "ResidentMemory.h"
 #include "app/Autoplay.h"
 #include "engine/GameObject.h"
 #include "engine/headless/HeadlessEngine.h"
+#include "engine/headless/ResidentMemory.h"
 #include "game/LaunchOptions.h"
 #include "session/GameManager.h"
 
@@ -71,10 +71,10 @@ void BM_TestStageTenMinutes(benchmark::State& state) {
                 headless.frames(1);
             }
             if (frame == OneMinute) {
-                before = residentKilobytes();
+                before = engine::residentKilobytes();
             }
         }
-        const std::size_t after = residentKilobytes();
+        const std::size_t after = engine::residentKilobytes();
         state.counters["restarts"] = restarts;
         state.counters["rss_before_kb"] = static_cast<double>(before);
         state.counters["rss_after_kb"] = static_cast<double>(after);

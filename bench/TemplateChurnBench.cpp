@@ -1,10 +1,10 @@
-#include "ResidentMemory.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
 #include "engine/EngineBehaviours.h"
 #include "engine/Registry.h"
 #include "engine/Template.h"
 #include "engine/headless/HeadlessEngine.h"
+#include "engine/headless/ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -74,11 +74,11 @@ void BM_ChurnMemoryOverTenThousandFrames(benchmark::State& state) {
         for (int i = 0; i < 100; ++i) {
             churn.frame();
         }
-        const auto before = residentKilobytes();
+        const auto before = engine::residentKilobytes();
         for (int i = 0; i < 10000; ++i) {
             churn.frame();
         }
-        const auto after = residentKilobytes();
+        const auto after = engine::residentKilobytes();
         state.counters["rss_before_kB"] = static_cast<double>(before);
         state.counters["rss_after_kB"] = static_cast<double>(after);
     }

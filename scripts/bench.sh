@@ -9,3 +9,7 @@ for bench in engine_bench game_bench air_bench ground_bench startup_bench; do
     echo "== $bench"
     "build-bench/bench/$bench" "$@"
 done
+echo "== whole game"
+build-bench/tests/wholegame/whole_game_tests | grep "whole game:"
+echo "== bot_survey"
+build-bench/bench/bot_survey

@@ -41,6 +41,15 @@ std::optional<float> positiveSeconds(const std::string& text) {
     return value;
 }
 
+std::optional<float> unitNumber(const std::string& text) {
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !(value >= 0 && value <= 1)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 bool endsWithPng(const std::string& file) {
     return file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0;
 }
@@ -167,6 +176,20 @@ const std::vector<Flag>& flags() {
              c.launch.autoplay = true;
              return std::string();
          }},
+        {"--autoplay-skill", "S",
+         "how well the game flies itself, from 0 (slow to react, sees little ahead, aims "
+         "loosely) to 1 (default); implies --autoplay",
+         [](CommandLine& c, const std::string& v) {
+             const auto s = unitNumber(v);
+             c.autoplaySkill = s.value_or(c.autoplaySkill);
+             c.launch.autoplay = true;
+             return s ? std::string() : "\"" + v + "\" is not a number from 0 to 1";
+         }},
+        {"--record", "FILE", "write the replay of this run to FILE",
+         text(&CommandLine::recordFile)},
+        {"--replay", "FILE",
+         "play the replay FILE: its start, frames and input (the run ends with it)",
+         text(&CommandLine::replayFile)},
     };
     return all;
 }
@@ -235,9 +258,20 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!result.replayFile.empty()) {
+        // A replay brings its own start and input.
+        for (const char* name : {"--input", "--autoplay", "--autoplay-skill", "--scene", "--stage",
+                                 "--difficulty", "--seed", "--invincible", "--record"}) {
+            if (std::find(given.begin(), given.end(), name) != given.end()) {
+                error = std::string("--replay: the replay brings its own start and input; drop ") +
+                        name;
+                return std::nullopt;
+            }
+        }
+    }
     if (result.headless && !result.checkContent && !result.help && !result.version &&
-        !result.frames && !result.until) {
-        error = "--headless needs --frames N or --until SCENE";
+        !result.frames && !result.until && result.replayFile.empty()) {
+        error = "--headless needs --frames N, --until SCENE or --replay FILE";
         return std::nullopt;
     }
     return result;

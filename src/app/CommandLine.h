@@ -28,6 +28,12 @@ struct CommandLine {
     int screenHeight = 2280;
     std::uint64_t seed = 1;
     std::string inputFile;
+    // Where to write the replay of this run; empty for none.
+    std::string recordFile;
+    // The replay to play in place of the player; empty for none.
+    std::string replayFile;
+    // How well the game flies itself, 0 to 1.
+    float autoplaySkill = 1;
     std::vector<ScreenshotRequest> screenshots;
     std::string dataDir;
     std::string contentDir;

@@ -1,11 +1,14 @@
 #include "app/HeadlessRun.h"
 
 #include "app/Autoplay.h"
+#include "app/ReplayFiles.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/headless/InputScriptPlayer.h"
 #include "engine/headless/OffscreenPicture.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/BannerStrip.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 #include "screens/ApplicationResolution.h"
 
 #include <fstream>
@@ -94,12 +97,21 @@ int runHeadless(const RunSettings& settings) {
         std::cerr << error << '\n';
         return 2;
     }
+    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    if (!error.empty()) {
+        std::cerr << error << '\n';
+        return 2;
+    }
     engine::HeadlessEngine headless(settings.content, settings.registry, options.seed,
                                     &settings.store);
     engine::Engine& engine = headless.engine();
     headless.setStep(options.step);
     headless.audio().setRecording(false);
     engine.display().setScreenSize(options.screenWidth, options.screenHeight);
+    if (toPlay && !toPlay->frames.empty()) {
+        engine.display().setScreenSize(toPlay->frames.front().screenWidth,
+                                       toPlay->frames.front().screenHeight);
+    }
     game::ApplicationResolution::apply(engine);
     if (options.events) {
         engine.events().setSink(&std::cout);
@@ -113,12 +125,24 @@ int runHeadless(const RunSettings& settings) {
         return engine.ui().screenCentreOf(*engine.scene(), name);
     };
 
-    Autoplay autoplay(engine);
+    Autoplay autoplay(engine, options.seed, options.autoplaySkill);
     if (options.launch.autoplay) {
         engine.input().setSource([&autoplay] { return autoplay.next(); });
     }
-    engine.loadSceneNow(settings.firstScene);
-    while (!runFinished(options, engine.clock().frame(), engine.scene()->name())) {
+    std::unique_ptr<replay::ReplayPlayer> playback;
+    std::unique_ptr<replay::ReplayRecorder> recorder;
+    if (toPlay) {
+        playback = std::make_unique<replay::ReplayPlayer>(engine, std::move(*toPlay));
+        playback->start();
+    } else {
+        if (!options.recordFile.empty()) {
+            recorder = std::make_unique<replay::ReplayRecorder>(engine);
+            recorder->start(replayStart(settings.fit, options.seed), settings.firstScene);
+        }
+        engine.loadSceneNow(settings.firstScene);
+    }
+    while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
+           !(playback && playback->finished())) {
         const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {
@@ -129,6 +153,10 @@ int runHeadless(const RunSettings& settings) {
         headless.frames(1);
     }
     std::cout.flush();
+    if (recorder && !saveReplay(options.recordFile, *recorder->stop(), error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
     return screenshots.failed() ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/ReplayFiles.h"
 #include "engine/Content.h"
 #include "engine/Registry.h"
 #include "engine/Store.h"
@@ -16,6 +17,10 @@ struct RunSettings {
     const engine::Registry& registry;
     engine::Store& store;
     std::string firstScene;
+    // What a replay must match; known when the run records or plays one, or has a window.
+    ReplayFit fit;
+    // Where the window keeps the last game's replay; empty when nothing is kept.
+    std::filesystem::path dataFolder;
 };
 
 // True once the run has done what --frames or --until asked.

@@ -30,17 +30,24 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
     return std::nullopt;
 }
 
-std::unique_ptr<engine::Store> openStore(const CommandLine& options) {
+std::filesystem::path dataFolder(const CommandLine& options) {
     if (!options.dataDir.empty()) {
-        return std::make_unique<engine::JsonFileStore>(options.dataDir);
+        return options.dataDir;
     }
     if (options.headless) {
-        return std::make_unique<engine::MemoryStore>();
+        return {};
     }
-    if (auto folder = engine::preferencesFolder()) {
-        return std::make_unique<engine::JsonFileStore>(*folder);
+    return engine::preferencesFolder().value_or(std::filesystem::path());
+}
+
+std::unique_ptr<engine::Store> openStore(const std::filesystem::path& folder,
+                                         const CommandLine& options) {
+    if (!folder.empty()) {
+        return std::make_unique<engine::JsonFileStore>(folder);
     }
-    std::cerr << "no preferences folder for the settings; they will not be kept\n";
+    if (!options.headless) {
+        std::cerr << "no preferences folder for the settings; they will not be kept\n";
+    }
     return std::make_unique<engine::MemoryStore>();
 }
 

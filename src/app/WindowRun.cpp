@@ -1,8 +1,11 @@
 #include "app/WindowRun.h"
 
+#include "app/AttractMode.h"
 #include "app/Autoplay.h"
+#include "app/GameReplays.h"
 #include "engine/Engine.h"
 #include "engine/sdl/WindowHost.h"
+#include "replay/ReplayPlayer.h"
 #include "screens/ApplicationResolution.h"
 
 #include <chrono>
@@ -14,6 +17,11 @@ namespace app {
 int runWindow(const RunSettings& settings) {
     const CommandLine& options = settings.options;
     std::string error;
+    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    if (!error.empty()) {
+        std::cerr << error << '\n';
+        return 2;
+    }
     auto host = engine::WindowHost::open(error);
     if (!host) {
         std::cerr << error << '\n';
@@ -26,16 +34,41 @@ int runWindow(const RunSettings& settings) {
     if (options.events) {
         engine.events().setSink(&std::cout);
     }
-    // The mouse is ignored while the game flies itself.
-    Autoplay autoplay(engine);
+    // The mouse is ignored while the game flies itself or plays a replay.
+    Autoplay autoplay(engine, options.seed, options.autoplaySkill);
+    std::unique_ptr<AttractMode> attract;
     if (options.launch.autoplay) {
         engine.input().setSource([&autoplay] { return autoplay.next(); });
+    } else if (!toPlay) {
+        if (settings.content.findTemplate(AttractMode::LabelTemplate) != nullptr) {
+            attract = std::make_unique<AttractMode>(engine, options.seed);
+        } else {
+            std::cerr << options.contentDir << ": no template " << AttractMode::LabelTemplate
+                      << "; the title screen shows no demo\n";
+        }
     }
-    engine.loadSceneNow(settings.firstScene);
+    std::unique_ptr<replay::ReplayPlayer> playback;
+    std::unique_ptr<GameReplays> games;
+    if (toPlay) {
+        playback = std::make_unique<replay::ReplayPlayer>(engine, std::move(*toPlay));
+        playback->start();
+    } else {
+        std::vector<std::filesystem::path> files;
+        if (!settings.dataFolder.empty()) {
+            files.push_back(settings.dataFolder / GameReplays::LastReplayName);
+        }
+        if (!options.recordFile.empty()) {
+            files.emplace_back(options.recordFile);
+        }
+        games = std::make_unique<GameReplays>(engine, settings.fit, std::move(files),
+                                              [&attract] { return attract && attract->running(); });
+        engine.loadSceneNow(settings.firstScene);
+    }
 
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
-    while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) && host->step()) {
+    while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
+           !(playback && playback->finished()) && host->step()) {
         const int fps = engine.display().targetFrameRate();
         if (fps > 0) {
             nextFrame += std::chrono::duration_cast<Clock::duration>(

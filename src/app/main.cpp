@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ContentFingerprint.h"
 #include "app/DefaultContent.h"
 #include "app/HeadlessRun.h"
 #include "app/Startup.h"
@@ -72,10 +73,18 @@ int main(int argc, char** argv) {
     const auto store = std::make_unique<app::BrowserStore>(app::BrowserStore::Folder);
     const auto runInteractive = app::runBrowser;
 #else
-    const auto store = app::openStore(*options);
+    const std::filesystem::path folder = app::dataFolder(*options);
+    const auto store = app::openStore(folder, *options);
     const auto runInteractive = app::runWindow;
 #endif
-    const app::RunSettings settings{*options, content, registry, *store, *scene};
+    app::ReplayFit fit{SKYROTOR_VERSION, 0};
+    if (!options->headless || !options->recordFile.empty() || !options->replayFile.empty()) {
+        fit.contentFingerprint = app::contentFingerprint(options->contentDir);
+    }
+    app::RunSettings settings{*options, content, registry, *store, *scene, fit, {}};
+#ifndef __EMSCRIPTEN__
+    settings.dataFolder = folder;
+#endif
     try {
         return options->headless ? app::runHeadless(settings) : runInteractive(settings);
     } catch (const std::exception& e) {

@@ -7,32 +7,41 @@ namespace engine {
 // The engine's time: frame count, scaled and unscaled time, and the global time scale.
 class Clock {
   public:
+    // Everything the clock holds, so that a replay can start where its recording started.
+    struct Snapshot {
+        std::uint64_t frame = 0;
+        float delta = 0;
+        float unscaledDelta = 0;
+        double time = 0;
+        double unscaledTime = 0;
+        float timeScale = 1;
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    Snapshot snapshot() const { return now_; }
+    void restore(const Snapshot& s) { now_ = s; }
+
     // Starts a new frame of dt unscaled seconds.
     void advance(float dt) {
-        ++frame_;
-        unscaledDelta_ = dt;
-        delta_ = dt * timeScale_;
-        time_ += static_cast<double>(delta_);
-        unscaledTime_ += static_cast<double>(dt);
+        ++now_.frame;
+        now_.unscaledDelta = dt;
+        now_.delta = dt * now_.timeScale;
+        now_.time += static_cast<double>(now_.delta);
+        now_.unscaledTime += static_cast<double>(dt);
     }
 
-    std::uint64_t frame() const { return frame_; }
+    std::uint64_t frame() const { return now_.frame; }
     // Scaled seconds of the current frame.
-    float delta() const { return delta_; }
-    float unscaledDelta() const { return unscaledDelta_; }
+    float delta() const { return now_.delta; }
+    float unscaledDelta() const { return now_.unscaledDelta; }
     // Scaled seconds since the engine started.
-    double time() const { return time_; }
-    double unscaledTime() const { return unscaledTime_; }
-    float timeScale() const { return timeScale_; }
-    void setTimeScale(float scale) { timeScale_ = scale; }
+    double time() const { return now_.time; }
+    double unscaledTime() const { return now_.unscaledTime; }
+    float timeScale() const { return now_.timeScale; }
+    void setTimeScale(float scale) { now_.timeScale = scale; }
 
   private:
-    std::uint64_t frame_ = 0;
-    float delta_ = 0;
-    float unscaledDelta_ = 0;
-    double time_ = 0;
-    double unscaledTime_ = 0;
-    float timeScale_ = 1;
+    Snapshot now_;
 };
 
 } // namespace engine

@@ -23,6 +23,9 @@ void Engine::loadSceneNow(const std::string& name) {
 
 Scene& Engine::startEmptyScene(const std::string& name) {
     scene_.reset();
+    if (sceneTap_) {
+        sceneTap_(name);
+    }
     scene_ = std::make_unique<Scene>(*this, name);
     events_.markSceneStart();
     events_.emit("scene", {{"name", name}});
@@ -60,6 +63,7 @@ void Engine::resizeScreen(int width, int height) {
 void Engine::setPaused(bool paused) {
     if (paused_ != paused) {
         paused_ = paused;
+        input_.setPaused(paused);
         audio().setPaused(paused_ || soundHeld_);
     }
 }
@@ -74,6 +78,9 @@ void Engine::setSoundHeld(bool held) {
 void Engine::frame(float dt) {
     if (paused_ || !scene_) {
         return;
+    }
+    if (frameTap_) {
+        dt = frameTap_(dt);
     }
     clock_.advance(dt);
     Scene& scene = *scene_;

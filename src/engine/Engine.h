@@ -48,7 +48,7 @@ class Engine {
     EventLog& events() { return events_; }
     Ui& ui() { return ui_; }
     AudioDevice& audio() const { return platform_.audio; }
-    Store& store() const { return platform_.store; }
+    Store& store() const { return storeOverride_ != nullptr ? *storeOverride_ : platform_.store; }
     BannerService& banner() const { return platform_.banner; }
     Browser& browser() const { return platform_.browser; }
     const Content& content() const { return *content_; }
@@ -69,6 +69,19 @@ class Engine {
 
     // Called between the contacts and the end-of-frame waits to draw the scene.
     void setDrawer(std::function<void(Scene&)> drawer) { drawer_ = std::move(drawer); }
+    // Called at the start of every frame that runs, once its input is taken, with the frame's
+    // unscaled seconds; answers the seconds the frame runs on. A recorder notes them, a
+    // replay puts back the recorded ones.
+    void setFrameTap(std::function<float(float dt)> tap) { frameTap_ = std::move(tap); }
+    // Called as a scene is about to be built, once the previous one is gone: the moment a
+    // recording of that scene starts from.
+    void setSceneTap(std::function<void(const std::string& name)> tap) {
+        sceneTap_ = std::move(tap);
+    }
+    // Stands in for the platform's store until cleared with nullptr: a demo plays on a
+    // throw-away one.
+    void setStoreOverride(Store* store) { storeOverride_ = store; }
+
     // While paused (the window lost focus) frames neither run nor advance the clock.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
@@ -94,6 +107,9 @@ class Engine {
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
     std::function<void(Scene&)> drawer_;
+    std::function<float(float)> frameTap_;
+    std::function<void(const std::string&)> sceneTap_;
+    Store* storeOverride_ = nullptr;
     bool paused_ = false;
     bool soundHeld_ = false;
 };

@@ -2,9 +2,39 @@
 
 #include "engine/Clock.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+
+// Game values are floats; widened to double they would print as 1.600000023841858. The
+// double nearest the float's shortest text prints as that text ("1.6") and reads back as the
+// same float, so logs and replays diff cleanly.
+void shortenFloats(nlohmann::json& value) {
+    if (value.is_structured()) {
+        for (auto& item : value) {
+            shortenFloats(item);
+        }
+        return;
+    }
+    if (!value.is_number_float()) {
+        return;
+    }
+    const double wide = value.get<double>();
+    const auto narrow = static_cast<float>(wide);
+    if (static_cast<double>(narrow) != wide || !std::isfinite(narrow)) {
+        return;
+    }
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, narrow);
+    double shortest = 0;
+    std::from_chars(text, written.ptr, shortest);
+    value = shortest;
+}
+
+} // namespace
 
 void EventLog::markSceneStart() {
     sceneStart_ = clock_->time();
@@ -20,6 +50,7 @@ void EventLog::emit(std::string_view event, nlohmann::json fields) {
     line["time"] = std::round((clock_->time() - sceneStart_) * 1e6) / 1e6;
     line["event"] = event;
     for (auto& [key, value] : fields.items()) {
+        shortenFloats(value);
         line[key] = value;
     }
     if (sink_ != nullptr) {

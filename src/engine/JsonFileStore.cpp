@@ -1,5 +1,7 @@
 #include "engine/JsonFileStore.h"
 
+#include "engine/AtomicFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,33 +10,9 @@
 #include <sstream>
 #include <system_error>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#define SKYROTOR_HAS_FSYNC 1
-#endif
-
 namespace engine {
 
 namespace {
-
-// Writes text to path and forces it to the disk before returning; false with errno on failure.
-bool writeDurably(const std::filesystem::path& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-#ifdef SKYROTOR_HAS_FSYNC
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-#endif
-    const int savedErrno = errno;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok) {
-        errno = savedErrno;
-    }
-    return ok;
-}
 
 bool isStoredValue(const nlohmann::json& value) {
     return value.is_number();
@@ -104,19 +82,9 @@ float JsonFileStore::getFloat(std::string_view key, float fallback) const {
 }
 
 void JsonFileStore::save() {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    std::filesystem::path temporary = path_;
-    temporary += ".tmp";
-    if (!writeDurably(temporary, values_.dump(2) + "\n")) {
-        std::cerr << temporary.string() << ": cannot write: " << std::strerror(errno) << '\n';
-        std::filesystem::remove(temporary, error);
-        return;
-    }
-    std::filesystem::rename(temporary, path_, error);
-    if (error) {
-        std::cerr << path_.string() << ": cannot replace: " << error.message() << '\n';
-        std::filesystem::remove(temporary, error);
+    std::string error;
+    if (!replaceFileAtomically(path_, values_.dump(2) + "\n", error)) {
+        std::cerr << error << '\n';
     }
 }
 

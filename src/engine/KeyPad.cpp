@@ -224,7 +224,10 @@ void KeyPad::fill(Input::Sample& sample) {
     sample.focusX = std::exchange(focusX_, 0);
     sample.focusY = std::exchange(focusY_, 0);
     sample.confirm = std::exchange(confirm_, false);
-    sample.back = std::exchange(back_, std::nullopt);
+    if (const auto back = std::exchange(back_, std::nullopt)) {
+        sample.back = true;
+        sample.backFrom = *back;
+    }
     sample.pause = std::exchange(pause_, std::nullopt);
 }
 

@@ -247,3 +247,22 @@ TEST_F(FrameContract, RemovalsOfNestedAndSiblingObjectsInOneFrame) {
     EXPECT_FALSE(keeperRef);
     EXPECT_EQ(scene.root().childCount(), 0u);
 }
+
+namespace {
+
+// The window keeps handing over its pointer while the engine is paused (focus lost); the
+// frames that run must tell presses and releases as a replay of them would.
+TEST_F(FrameContract, APressWhilePausedIsThePressOfTheFirstFrameAfter) {
+    headless.frames(1);
+    headless.engine().setPaused(true);
+    headless.setPointer(true, {10, 10});
+    headless.engine().input().requestBack();
+    headless.frames(3);
+    headless.engine().setPaused(false);
+    headless.frames(1);
+    EXPECT_TRUE(headless.engine().input().pressed());
+    EXPECT_TRUE(headless.engine().input().backPressed());
+    EXPECT_EQ(headless.engine().clock().frame(), 2u);
+}
+
+} // namespace

@@ -75,7 +75,12 @@ TEST(CommandLineTest, WrongFlagsAndValuesAreOneLineErrors) {
         {{"--events=yes"}, "--events takes no value"},
         {{"--invincible"}, "--invincible needs --headless"},
         {{"--screenshot", "1:a.png"}, "--screenshot needs --headless"},
-        {{"--headless"}, "--headless needs --frames N or --until SCENE"},
+        {{"--headless"}, "--headless needs --frames N, --until SCENE or --replay FILE"},
+        {{"--autoplay-skill", "1.5"}, "--autoplay-skill: \"1.5\" is not a number from 0 to 1"},
+        {{"--autoplay-skill", "nan"}, "--autoplay-skill:"},
+        {{"--replay", "r.replay", "--seed", "3"}, "--replay: the replay brings its own start"},
+        {{"--headless", "--replay", "r.replay", "--input", "s.txt"}, "drop --input"},
+        {{"--record"}, "--record needs FILE"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -87,11 +92,28 @@ TEST(CommandLineTest, WrongFlagsAndValuesAreOneLineErrors) {
 
 TEST(CommandLineTest, HelpHasALineForEveryFlag) {
     const std::string help = app::helpText();
-    for (const char* flag :
-         {"--help", "--version", "--headless", "--frames N", "--until SCENE", "--step S",
-          "--screen WxH", "--seed N", "--input FILE", "--events", "--screenshot FRAME:FILE.png",
-          "--data-dir DIR", "--content DIR", "--check-content", "--scene NAME",
-          "--difficulty easy|normal|hard", "--stage NAME", "--invincible", "--autoplay"}) {
+    for (const char* flag : {"--help",
+                             "--version",
+                             "--headless",
+                             "--frames N",
+                             "--until SCENE",
+                             "--step S",
+                             "--screen WxH",
+                             "--seed N",
+                             "--input FILE",
+                             "--events",
+                             "--screenshot FRAME:FILE.png",
+                             "--data-dir DIR",
+                             "--content DIR",
+                             "--check-content",
+                             "--scene NAME",
+                             "--difficulty easy|normal|hard",
+                             "--stage NAME",
+                             "--invincible",
+                             "--autoplay",
+                             "--autoplay-skill S",
+                             "--record FILE",
+                             "--replay FILE"}) {
         EXPECT_NE(help.find(std::string("  ") + flag + " "), std::string::npos) << flag;
     }
 }

@@ -88,7 +88,7 @@ TEST(InputScriptPlayerTest, BackComesWithItsOwnFrameOnlyAndLeavesThePointerAlone
     const bool back[] = {false, false, true, false};
     for (std::uint64_t frame = 1; frame <= 4; ++frame) {
         const auto sample = player.sampleFor(frame, none, error);
-        EXPECT_EQ(sample.back.has_value(), back[frame - 1]) << "frame " << frame;
+        EXPECT_EQ(sample.back, back[frame - 1]) << "frame " << frame;
         EXPECT_EQ(sample.down, frame >= 2) << "frame " << frame;
     }
     EXPECT_TRUE(error.empty());
@@ -130,7 +130,10 @@ TEST(InputScriptPlayerTest, KeysAndButtonsSteerFireAndPressOnceEach) {
         EXPECT_EQ(sample.focusX, e.focusX);
         EXPECT_EQ(sample.focusY, e.focusY);
         EXPECT_EQ(sample.confirm, frame == 2);
-        EXPECT_EQ(sample.back, e.back);
+        EXPECT_EQ(sample.back, e.back.has_value());
+        if (e.back) {
+            EXPECT_EQ(sample.backFrom, *e.back);
+        }
         EXPECT_EQ(sample.pause, e.pause);
     }
     EXPECT_TRUE(error.empty());

@@ -80,6 +80,36 @@ elseif(CHECK STREQUAL "screenshot")
             message(FATAL_ERROR "${shot}.png is not a 256x456 PNG: ${header}")
         endif()
     endforeach()
+elseif(CHECK STREQUAL "replay")
+    # A beginner's game on the test stage: hits, game overs with continues, and the change to
+    # the next stage; its replay gives the same events, line for line.
+    set(record_args --headless --scene GameScene --stage airtest --autoplay-skill 0 --seed 4
+                    --frames 14000 --events --record "${WORK}/game.replay")
+    execute_process(COMMAND "${SKYROTOR}" ${record_args} RESULT_VARIABLE rc
+                    OUTPUT_VARIABLE recorded ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "recording: exit ${rc}\n${err}")
+    endif()
+    foreach(event "\"event\":\"hit\"" "\"event\":\"game_over\"" "\"event\":\"continue\""
+                  "\"stage\":2")
+        string(FIND "${recorded}" "${event}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "the recorded game has no ${event}")
+        endif()
+    endforeach()
+    execute_process(COMMAND "${SKYROTOR}" --headless --replay "${WORK}/game.replay" --events
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE replayed ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT replayed STREQUAL recorded)
+        file(WRITE "${WORK}/recorded.jsonl" "${recorded}")
+        file(WRITE "${WORK}/replayed.jsonl" "${replayed}")
+        message(FATAL_ERROR "exit ${rc}, or the replay's events differ: see ${WORK}\n${err}")
+    endif()
+    # A copy cut short is refused with one line and status 2 (the parser's tests go through
+    # every kind of fault; this is the binary's way of saying so).
+    file(READ "${WORK}/game.replay" start LIMIT 200)
+    file(WRITE "${WORK}/cut.replay" "${start}")
+    expect_one_line_error("--headless;--replay;${WORK}/cut.replay" 2 "cut.replay: ")
+    expect_one_line_error("--headless;--replay;${WORK}/missing.replay" 2 "missing.replay: ")
 else()
     message(FATAL_ERROR "unknown check ${CHECK}")
 endif()

@@ -28,7 +28,7 @@ TEST_F(InterruptedCycleTest, AHitDuringTakeOffStillStartsTheScrollAndTheNextTake
     skipToStageEnd();
     ASSERT_TRUE(runUntil([&] { return session().Stage() == 2; }, 2));
     ASSERT_TRUE(runUntil([&] { return scrolling(); }, 40));
-    EXPECT_EQ(eventsNamed("scroll").back()["speed"], 1.6f);
+    EXPECT_EQ(eventsNamed("scroll").back()["speed"], 1.6);
     EXPECT_EQ(player().gameObject().localScale(), (engine::Vec3{1, 1, 1}));
 }
 

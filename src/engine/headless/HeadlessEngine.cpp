@@ -15,7 +15,7 @@ void HeadlessEngine::frames(int n) {
         pointer_.focusX = 0;
         pointer_.focusY = 0;
         pointer_.confirm = false;
-        pointer_.back.reset();
+        pointer_.back = false;
         pointer_.pause.reset();
         engine_.frame(step_);
     }

@@ -54,7 +54,8 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
     Input::Sample sample = pointer_;
     keys_.fill(sample);
     if (back) {
-        sample.back = Input::Source::Back;
+        sample.back = true;
+        sample.backFrom = Input::Source::Back;
     }
     return sample;
 }

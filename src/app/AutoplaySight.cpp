@@ -1,0 +1,83 @@
+#include "app/AutoplaySight.h"
+
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "pickups/BonusController.h"
+#include "weapons/BulletController.h"
+#include "weapons/MissileController.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+float colliderRadius(const engine::GameObject& object) {
+    if (const auto* circle = object.getComponent<engine::CircleCollider>()) {
+        return circle->radius * std::max(object.lossyScale().x, object.lossyScale().y);
+    }
+    if (const auto* box = object.getComponent<engine::BoxCollider>()) {
+        return 0.5f * std::max(box->size.x, box->size.y);
+    }
+    return 0;
+}
+
+// Colliders whose layers ignore each other never touch (ground units under the helicopter).
+bool canTouch(const engine::Collider* collider, const engine::Collider* player) {
+    return player == nullptr || collider == nullptr ||
+           ((collider->ignoreMask() & player->layerBit()) == 0 &&
+            (player->ignoreMask() & collider->layerBit()) == 0);
+}
+
+bool isProjectile(const engine::GameObject& object) {
+    return object.getComponent<game::BulletController>() != nullptr ||
+           object.getComponent<game::MissileController>() != nullptr;
+}
+
+} // namespace
+
+void AutoplaySight::look(engine::Scene& scene, float cameraY, const engine::Collider* player) {
+    player_ = player;
+    threats_.clear();
+    targets_.clear();
+    pickups_.clear();
+    now_.clear();
+    visit(scene.root(), cameraY);
+    std::swap(before_, now_);
+}
+
+void AutoplaySight::visit(engine::GameObject& object, float cameraY) {
+    if (!object.activeSelf() || object.destroyRequested()) {
+        return;
+    }
+    if (object.compareTag("Enemy")) {
+        const float radius = colliderRadius(object);
+        if (radius > 0) {
+            const Sighting seen = sight(object, cameraY, radius);
+            if (canTouch(object.getComponent<engine::Collider>(), player_)) {
+                threats_.push_back(seen);
+            }
+            if (!isProjectile(object)) {
+                targets_.push_back(seen);
+            }
+        }
+    } else if (object.compareTag("Item") || object.getComponent<game::BonusController>()) {
+        pickups_.push_back(sight(object, cameraY, colliderRadius(object)));
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        visit(object.child(i), cameraY);
+    }
+}
+
+Sighting AutoplaySight::sight(engine::GameObject& object, float cameraY, float radius) {
+    const engine::Vec3 world = object.position();
+    const engine::Vec2 at{world.x, world.y - cameraY};
+    const auto id = object.handleId();
+    const std::uint64_t key = std::uint64_t{id.slot} << 32 | id.generation;
+    now_[key] = at;
+    const auto seen = before_.find(key);
+    return {at, seen != before_.end() ? at - seen->second : engine::Vec2{}, radius};
+}
+
+} // namespace app

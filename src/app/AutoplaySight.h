@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Collider;
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace app {
+
+// Something the bot watches: world x, and y from the main camera's centre (the helicopter's
+// own sideways moves pan the camera, so view x would shift with them), with its motion per
+// frame measured from the frame before.
+struct Sighting {
+    engine::Vec2 at;
+    engine::Vec2 velocity;
+    float radius = 0.5f;
+};
+
+// What a player sees of the play area each frame: things that hurt (enemy bodies, bosses,
+// bullets, missiles whose colliders can touch the helicopter's), the ones worth shooting at,
+// and pickups (items and medals).
+class AutoplaySight {
+  public:
+    // player: the helicopter's collider, or nullptr to take every enemy's as a threat.
+    void look(engine::Scene& scene, float cameraY, const engine::Collider* player);
+
+    const std::vector<Sighting>& threats() const { return threats_; }
+    const std::vector<Sighting>& targets() const { return targets_; }
+    const std::vector<Sighting>& pickups() const { return pickups_; }
+
+  private:
+    void visit(engine::GameObject& object, float cameraY);
+    Sighting sight(engine::GameObject& object, float cameraY, float radius);
+
+    std::vector<Sighting> threats_;
+    std::vector<Sighting> targets_;
+    std::vector<Sighting> pickups_;
+    const engine::Collider* player_ = nullptr;
+    // Last frame's positions by handle, to tell motion.
+    std::unordered_map<std::uint64_t, engine::Vec2> before_;
+    std::unordered_map<std::uint64_t, engine::Vec2> now_;
+};
+
+} // namespace app

@@ -1,0 +1,81 @@
+#include "app/ReplayFiles.h"
+
+#include "engine/AtomicFile.h"
+#include "game/LaunchOptions.h"
+#include "replay/ReplayFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace app {
+
+replay::Replay replayStart(const ReplayFit& fit, std::uint64_t seed) {
+    replay::Replay start;
+    start.gameVersion = fit.gameVersion;
+    start.contentFingerprint = fit.contentFingerprint;
+    start.seed = seed;
+    start.stage = game::LaunchOptions::current().stage;
+    start.invincible = game::LaunchOptions::current().invincible;
+    return start;
+}
+
+void useReplayLaunch(const replay::Replay& replay) {
+    game::LaunchOptions launch = game::LaunchOptions::current();
+    launch.stage = replay.stage;
+    launch.invincible = replay.invincible;
+    launch.autoplay = false;
+    game::LaunchOptions::set(launch);
+}
+
+std::string replayMismatch(const replay::Replay& replay, const ReplayFit& fit) {
+    if (replay.gameVersion != fit.gameVersion) {
+        return "recorded by skyrotor " + replay.gameVersion + ", this is " + fit.gameVersion;
+    }
+    if (replay.contentFingerprint != fit.contentFingerprint) {
+        return "recorded on other content than this game's";
+    }
+    return {};
+}
+
+std::optional<replay::Replay> loadReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                         std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    replay::ReplayParse parsed = replay::parseReplay(bytes);
+    if (!parsed.replay) {
+        error = file.string() + ": " + parsed.error;
+        return std::nullopt;
+    }
+    if (std::string why = replayMismatch(*parsed.replay, fit); !why.empty()) {
+        error = file.string() + ": " + why;
+        return std::nullopt;
+    }
+    return std::move(parsed.replay);
+}
+
+std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                            std::string& error) {
+    if (file.empty()) {
+        return std::nullopt;
+    }
+    auto replay = loadReplay(file, fit, error);
+    if (replay) {
+        useReplayLaunch(*replay);
+    }
+    return replay;
+}
+
+bool saveReplay(const std::filesystem::path& file, const replay::Replay& replay,
+                std::string& error) {
+    const std::vector<std::uint8_t> bytes = replay::encodeReplay(replay);
+    return engine::replaceFileAtomically(
+        file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "replay/Replay.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+// What a replay must match to be played: this game's version and its content.
+struct ReplayFit {
+    std::string gameVersion;
+    std::uint64_t contentFingerprint = 0;
+};
+
+// The start of a recording made by this run, before the recorder adds the engine's state.
+replay::Replay replayStart(const ReplayFit& fit, std::uint64_t seed);
+
+// Sets the game's launch options to what the replay was recorded with; the replay's input
+// stands in for the bot.
+void useReplayLaunch(const replay::Replay& replay);
+
+// The replay --replay names, read, checked and with the game's launch options set from it;
+// nullopt without one, or with error set when it cannot be played.
+std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                            std::string& error);
+
+// Empty when the replay fits, else one line saying why it cannot be played.
+std::string replayMismatch(const replay::Replay& replay, const ReplayFit& fit);
+
+// The replay in file if it can be read, is whole and fits; else nullopt with error set to
+// "FILE: what".
+std::optional<replay::Replay> loadReplay(const std::filesystem::path& file, const ReplayFit& fit,
+                                         std::string& error);
+
+// Writes the replay atomically; false with error set to one line on failure.
+bool saveReplay(const std::filesystem::path& file, const replay::Replay& replay,
+                std::string& error);
+
+} // namespace app

@@ -1,0 +1,84 @@
+#include "app/GameReplays.h"
+
+#include "GameContent.h"
+#include "ads/AdMobManager.h"
+#include "app/Autoplay.h"
+#include "engine/headless/HeadlessEngine.h"
+#include "replay/ReplayPlayer.h"
+#include "session/GameManager.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The events of the game scene, from its start to the next scene.
+std::vector<nlohmann::json> gameSceneEvents(const std::vector<nlohmann::json>& events) {
+    const auto sceneNamed = [](const char* name) {
+        return
+            [name](const nlohmann::json& e) { return e["event"] == "scene" && e["name"] == name; };
+    };
+    const auto start = std::find_if(events.begin(), events.end(), sceneNamed("GameScene"));
+    return {start, std::find_if(start + 1, events.end(), sceneNamed("TitleScene"))};
+}
+
+// The window's way: a game started from the title some time into the run, flown by the bot,
+// kept as last.replay when the title comes back, and played again on a fresh engine.
+TEST(GameReplaysTest, AGameStartedMidRunIsKeptAtTheTitleAndReplaysToTheSameEvents) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "game-replays";
+    std::filesystem::remove_all(folder);
+    const app::ReplayFit fit{"test", 42};
+    const auto file = folder / app::GameReplays::LastReplayName;
+    game::GameManager::SetDifficulty(game::GameManager::GameDifficulty::Hard);
+
+    std::vector<nlohmann::json> played;
+    {
+        engine::HeadlessEngine headless(GameContent::get().content, GameContent::get().registry, 9);
+        engine::Engine& engine = headless.engine();
+        engine.events().setRecording(true);
+        bool demo = false;
+        app::GameReplays games(engine, fit, {file}, [&demo] { return demo; });
+        app::Autoplay bot(engine, 9, 0.3f);
+        engine.input().setSource([&bot] { return bot.next(); });
+        engine.loadSceneNow("TitleScene");
+        headless.frames(100);
+        engine.loadScene("GameScene");
+        headless.frames(2500);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "kept only once the game is over";
+        engine.loadScene("TitleScene");
+        headless.frames(1);
+        ASSERT_TRUE(std::filesystem::exists(file));
+        played = gameSceneEvents(engine.events().recorded());
+
+        // A demo's game is not the player's: last.replay stays the game before.
+        const auto kept = std::filesystem::last_write_time(file);
+        demo = true;
+        engine.loadScene("GameScene");
+        headless.frames(60);
+        engine.loadScene("TitleScene");
+        headless.frames(1);
+        EXPECT_EQ(std::filesystem::last_write_time(file), kept);
+        game::AdMobManager::Instance()->DestroyBanner(engine);
+    }
+    game::GameManager::SetDifficulty(game::GameManager::GameDifficulty::Easy);
+
+    std::string error;
+    auto replay = app::loadReplay(file, fit, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->clock.frame, 101u);
+    EXPECT_EQ(replay->difficulty, 2);
+    engine::HeadlessEngine headless(GameContent::get().content, GameContent::get().registry, 1);
+    headless->events().setRecording(true);
+    replay::ReplayPlayer player(headless.engine(), std::move(*replay));
+    player.start();
+    while (!player.finished()) {
+        headless.frames(1);
+    }
+    // Here the test, not the game, went back to the title: the replay ends on that frame.
+    EXPECT_EQ(headless->events().recorded(), played);
+    EXPECT_GT(headless->events().recorded("shot").size(), 10u);
+    game::AdMobManager::Instance()->DestroyBanner(headless.engine());
+}
+
+} // namespace
