@@ -224,10 +224,9 @@ void KeyPad::fill(Input::Sample& sample) {
     sample.focusX = std::exchange(focusX_, 0);
     sample.focusY = std::exchange(focusY_, 0);
     sample.confirm = std::exchange(confirm_, false);
-    if (const auto back = std::exchange(back_, std::nullopt)) {
-        sample.back = true;
-        sample.backFrom = *back;
-    }
+    const auto back = std::exchange(back_, std::nullopt);
+    sample.back = back.has_value();
+    sample.backFrom = back.value_or(Input::Source::Back);
     sample.pause = std::exchange(pause_, std::nullopt);
 }
 

@@ -81,6 +81,24 @@ TEST_F(PauseTest, EverySourcePausesWithThePanelAndResumesWhereItStopped) {
     }
 }
 
+// The window host fills one sample for every step of a display frame; a press reaches the
+// first step only, so a slow display's two steps do not pause and resume at once.
+TEST_F(PauseTest, OnePressOverADisplayFrameOfTwoStepsPausesOnce) {
+    for (const auto key : {engine::Key::Escape, engine::Key::P}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        engine().events().clearRecorded();
+        press(keys, key);
+        engine::Input::Sample sample;
+        for (int step = 0; step < 2; ++step) {
+            keys.fill(sample);
+            headless->setInput(sample);
+            headless->frames(1);
+        }
+        EXPECT_EQ(pauses().size(), 1u);
+    }
+    EXPECT_FALSE(PauseMenu::Instance()->IsPaused());
+}
+
 TEST_F(PauseTest, FocusLossPausesButOnlyTheResumeButtonOrAKeyEndsIt) {
     engine().input().requestPause(Source::Focus);
     headless->frames(1);
