@@ -1,7 +1,6 @@
 #include "AirCrowd.h"
 #include "GameInFlight.h"
 #include "app/Autoplay.h"
-#include "engine/GameObject.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/headless/ResidentMemory.h"
 #include "game/LaunchOptions.h"
@@ -10,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The bot's results on the whole game at three skills on the three difficulties: per area, the
-// helicopters it lost, the continues it took and the score at the area's end. Prints a
+// helicopters it lost, the continues it took, the score at the area's end and the seconds of
+// game time it spent there (pad to pad; a game-over panel stops the clock). Prints a
 // Markdown table; `bot_survey [SEED [FIRST_STAGE]]` (the first area on another stage, such as
 // the air-combat test stage).
 #include "app/WholeGame.h"
@@ -20,6 +21,7 @@ struct AreaResult {
     int lost = 0;
     int continues = 0;
     int score = 0;
+    double seconds = 0;
 };
 
 } // namespace
@@ -37,20 +39,25 @@ int main(int argc, char** argv) {
         return 1;
     }
     const char* difficulties[] = {"Easy", "Normal", "Hard"};
-    std::printf("| skill | difficulty | per area 1-8: lost / continues / score at its end |\n");
+    std::printf("| skill | difficulty | per area 1-8: lost / continues / score at its end / "
+                "seconds |\n");
     std::printf("|---|---|---|\n");
     for (const float skill : {0.0f, 0.5f, 1.0f}) {
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
             std::array<AreaResult, Areas + 1> areas{};
             int area = 0;
             int score = 0;
+            double areaStart = 0;
             const auto onEvent = [&](const nlohmann::json& e, engine::Engine&) {
                 const std::string name = e["event"];
                 if (name == "stage") {
+                    const double time = e["time"];
                     if (area >= 1 && area <= Areas) {
                         areas[static_cast<std::size_t>(area)].score = score;
+                        areas[static_cast<std::size_t>(area)].seconds = time - areaStart;
                     }
                     area = e["stage"];
+                    areaStart = time;
                 } else if (area >= 1 && area <= Areas) {
                     auto& now = areas[static_cast<std::size_t>(area)];
                     now.lost += name == "hit" ? 1 : 0;
@@ -72,7 +79,8 @@ int main(int argc, char** argv) {
             for (int a = 1; a <= Areas; ++a) {
                 const AreaResult& r = areas[static_cast<std::size_t>(a)];
                 cells += (a > 1 ? ", " : "") + std::to_string(r.lost) + "/" +
-                         std::to_string(r.continues) + "/" + std::to_string(r.score);
+                         std::to_string(r.continues) + "/" + std::to_string(r.score) + "/" +
+                         std::to_string(static_cast<int>(r.seconds + 0.5));
             }
             std::printf("| %.1f | %s | %s%s |\n", static_cast<double>(skill),
                         difficulties[difficulty], cells.c_str(),

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_TYPE=Release scripts/build.sh build-bench -DSKYROTOR_BENCH=ON
-for bench in engine_bench game_bench air_bench ground_bench startup_bench; do
+for bench in engine_bench game_bench air_bench ground_bench boss_bench startup_bench; do
     echo "== $bench"
     "build-bench/bench/$bench" "$@"
 done

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "session/GameManager.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -117,6 +119,17 @@ std::string setDifficulty(CommandLine& c, const std::string& v) {
     return {};
 }
 
+std::string setAt(CommandLine& c, const std::string& v) {
+    char* end = nullptr;
+    const float y = std::strtof(v.c_str(), &end);
+    constexpr float top = game::GameManager::StageChangePositionY;
+    if (v.empty() || end != v.c_str() + v.size() || !std::isfinite(y) || y < 0 || y >= top) {
+        return "\"" + v + "\" is not a world y inside the stage (0 to below 290)";
+    }
+    c.launch.at = y;
+    return {};
+}
+
 const std::vector<Flag>& flags() {
     static const std::vector<Flag> all{
         {"--help", "", "show this text and exit", on(&CommandLine::help)},
@@ -166,6 +179,10 @@ const std::vector<Flag>& flags() {
              c.launch.stage = v;
              return v.empty() ? std::string("needs a name") : std::string();
          }},
+        {"--at", "Y",
+         "start the first stage with the camera at world y Y (0 to below 290), in flight, the "
+         "spawners below Y gone as if released",
+         setAt},
         {"--invincible", "", "headless: the player cannot be hit",
          [](CommandLine& c, const std::string&) {
              c.launch.invincible = true;

@@ -1,5 +1,6 @@
 #include "game/GameBehaviours.h"
 
+#include "bosses/RegisterBosses.h"
 #include "enemies/RegisterEnemies.h"
 #include "engine/Registry.h"
 #include "ground/RegisterGround.h"
@@ -23,6 +24,7 @@ void registerGameBehaviours(engine::Registry& registry) {
     registerEnemies(registry);
     registerGround(registry);
     registerPickups(registry);
+    registerBosses(registry);
     registerWaves(registry);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -12,6 +13,9 @@ struct LaunchOptions {
     Difficulty difficulty = Difficulty::Easy;
     // The stage to start at; empty for the first.
     std::string stage;
+    // The camera's world y at the start of the first stage: the helicopter is already flying,
+    // the scroll runs and the spawners below it are gone as if released. Unset for the pad.
+    std::optional<float> at;
     // Headless runs only: the player cannot be hit.
     bool invincible = false;
     // The game flies the player itself.

@@ -6,6 +6,7 @@
 #include "player/HelicopterParts.h"
 #include "player/PlayerState.h"
 #include "player/PlayerStateRespawn.h"
+#include "player/PlayerStateTakeOff.h"
 #include "playfield/Session.h"
 #include "session/PauseMenu.h"
 #include "sound/AudioManager.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float DefaultMoveSpeedAdjust = 5;
 constexpr int ItemScoreAtFullPower = 1000;
 constexpr float ShotStartAbove = 1;
+constexpr float FlightRotorSpeed = 1.5f;
 constexpr engine::Rgba InvincibleTint{1, 1, 1, 0.5f};
 constexpr engine::Rgba NormalTint{1, 1, 1, 1};
 
@@ -50,6 +52,16 @@ void PlayerController::onStart() {
     HideMuzzleFlash();
     PlayerState* takeOff = PlayerState::PlayerStateTakeOff();
     takeOff->Initialize();
+    if (LaunchOptions::current().at) {
+        // A start part-way up a stage, with no pad below: already in flight.
+        HelicopterParts parts(gameObject());
+        parts.setSize(1);
+        parts.setShadowOffset(1);
+        parts.setRotorSpeed(FlightRotorSpeed);
+        parts.playTakeOff();
+        setState(PlayerState::PlayerStateMove());
+        return;
+    }
     setState(takeOff);
 }
 
@@ -132,14 +144,18 @@ void PlayerController::takeHit() {
     if (_explosion != nullptr) {
         scene().instantiate(*_explosion, gameObject().position(), 0, gameObject().parent());
     }
-    // A hit during take-off or landing hands back to it after the respawn, so that the
-    // interrupted sequence's end restarts the stage cycle.
+    // A hit during the take-off ends it: the new helicopter comes up flying and the scroll
+    // starts as soon as it is in view. A hit during the landing hands back to the landing
+    // after the respawn, whose end goes on to the next take-off.
     PlayerState* interrupted = _playerState;
-    const bool resumesCycle = interrupted == PlayerState::PlayerStateTakeOff() ||
-                              interrupted == PlayerState::PlayerStateLanding();
     PlayerStateRespawn& respawn = PlayerStateRespawn::Shared();
     respawn.Initialize();
-    respawn.ResumeWith(resumesCycle ? interrupted : nullptr);
+    if (interrupted == PlayerState::PlayerStateTakeOff()) {
+        PlayerStateTakeOff::Shared().CutShort();
+        respawn.FinishTakeOff();
+    } else if (interrupted == PlayerState::PlayerStateLanding()) {
+        respawn.ResumeWith(interrupted);
+    }
     setState(&respawn);
     startSequence(InvincibleCoroutine());
 }

@@ -25,6 +25,7 @@ void PlayerStateRespawn::Initialize() {
     _isRespawn = false;
     _isRespawnEnd = false;
     _nextState = nullptr;
+    _isFinishTakeOff = false;
 }
 
 PlayerState* PlayerStateRespawn::Update(PlayerController& playerController) {
@@ -61,9 +62,19 @@ engine::Sequence PlayerStateRespawn::RespawnCoroutine(PlayerController& playerCo
     HelicopterParts parts(helicopter);
     parts.setRotorSpeed(FullRotorSpeed);
     parts.playTakeOff();
+    const bool finishTakeOff = _isFinishTakeOff;
+    if (finishTakeOff) {
+        parts.setSize(1);
+        parts.setShadowOffset(1);
+    }
     while (helicopter.localPosition().y < RiseTopY) {
         helicopter.translate({0, RiseSpeed * playerController.engine().clock().delta(), 0});
         co_await engine::EndOfFrame{};
+    }
+    if (finishTakeOff) {
+        if (GameManager* session = GameManager::Instance()) {
+            session->MoveScroll();
+        }
     }
     callback(true);
 }

@@ -22,8 +22,12 @@ class PlayerStateRespawn : public PlayerState {
     // The state the respawn hands over to: the take-off or landing it interrupted, so that the
     // stage cycle resumes, or manual flight. Reset to manual flight by Initialize().
     void ResumeWith(PlayerState* next) { _nextState = next; }
+    // After a hit during the take-off: the helicopter rises at full size and, once up, the
+    // scroll starts and the player steers. Reset by Initialize().
+    void FinishTakeOff() { _isFinishTakeOff = true; }
 
   private:
+    bool _isFinishTakeOff = false;
     PlayerState* _nextState = nullptr;
     bool _isRespawn = false;
     bool _isRespawnEnd = false;

@@ -25,6 +25,24 @@ PlayerStateTakeOff& PlayerStateTakeOff::Shared() {
 void PlayerStateTakeOff::Initialize() {
     _isTakeOff = false;
     _isTakeOffEnd = false;
+    _isCutShort = false;
+}
+
+void PlayerStateTakeOff::CutShort() {
+    // A take-off that has already called back is over: only its flags are left to clear.
+    if (_isTakeOffEnd) {
+        Initialize();
+    } else {
+        _isCutShort = _isTakeOff;
+    }
+}
+
+bool PlayerStateTakeOff::endIfCutShort() {
+    if (!_isCutShort) {
+        return false;
+    }
+    Initialize();
+    return true;
 }
 
 PlayerState* PlayerStateTakeOff::Update(PlayerController& playerController) {
@@ -51,12 +69,18 @@ engine::Sequence PlayerStateTakeOff::TakeOffCoroutine(PlayerController& playerCo
     parts.setRotorSpeed(0);
     parts.playTakeOff();
     co_await engine::WaitSeconds{0.5f};
+    if (endIfCutShort()) {
+        co_return;
+    }
 
     float speed = 0;
     for (int i = 0; i < SpinUpSteps; ++i) {
         speed += SpinUpStep;
         parts.setRotorSpeed(speed);
         co_await engine::WaitSeconds{SpinUpStepSeconds};
+        if (endIfCutShort()) {
+            co_return;
+        }
     }
     for (int i = 0; i < ClimbSteps; ++i) {
         size += ClimbSizeStep;
@@ -64,6 +88,9 @@ engine::Sequence PlayerStateTakeOff::TakeOffCoroutine(PlayerController& playerCo
         parts.setSize(size);
         parts.setShadowOffset(shadow);
         co_await engine::WaitSeconds{ClimbStepSeconds};
+        if (endIfCutShort()) {
+            co_return;
+        }
     }
     parts.setSize(1);
     parts.setShadowOffset(1);

@@ -19,8 +19,15 @@ class PlayerStateTakeOff : public PlayerState {
     const char* Name() const override { return "TakeOff"; }
     engine::Sequence TakeOffCoroutine(PlayerController& playerController, Callback callback);
     bool IsRunning() const { return _isTakeOff; }
+    // A hit ends the take-off: the running sequence stops at its next wait without touching
+    // the helicopter or calling back, and the respawn brings the helicopter up in flight.
+    void CutShort();
 
   private:
+    // True when a hit cut the take-off short; then the flags are cleared for the next area.
+    bool endIfCutShort();
+
+    bool _isCutShort = false;
     bool _isTakeOff = false;
     bool _isTakeOffEnd = false;
 };

@@ -12,6 +12,10 @@ constexpr float DamageColorSeconds = 0.1f;
 } // namespace
 
 void DamageFlash::SetSprites(std::initializer_list<engine::Sprite*> sprites) {
+    SetSprites(std::vector<engine::Sprite*>(sprites));
+}
+
+void DamageFlash::SetSprites(const std::vector<engine::Sprite*>& sprites) {
     _sprites.clear();
     for (engine::Sprite* sprite : sprites) {
         if (sprite != nullptr) {

@@ -20,6 +20,7 @@ class DamageFlash {
   public:
     // The sprites the flash tints; absent ones are skipped.
     void SetSprites(std::initializer_list<engine::Sprite*> sprites);
+    void SetSprites(const std::vector<engine::Sprite*>& sprites);
     bool IsRunning() const { return _isSetDamageColor; }
     // Started by the unit it belongs to, so that it ends with the unit.
     engine::Sequence SetDamageColorCoroutine();

@@ -18,7 +18,9 @@ void destroyTarget(engine::Behaviour& target, const TargetDestruction& destructi
             audio->PlaySoundEffect(*destruction.sound, 1);
         }
     }
-    playfield::addScore(destruction.score);
+    if (!destruction.isBoss) {
+        playfield::addScore(destruction.score);
+    }
     const engine::Vec3 position = target.gameObject().position();
     for (const engine::Template* prefab : {destruction.explosionPrefab, destruction.debrisPrefab}) {
         if (prefab != nullptr) {
@@ -28,11 +30,17 @@ void destroyTarget(engine::Behaviour& target, const TargetDestruction& destructi
     if (destruction.itemPrefab != nullptr) {
         scene.instantiate(*destruction.itemPrefab, position, 0);
     }
-    target.engine().events().emit("destroyed", {{"kind", std::string(destruction.kind)},
-                                                {"type", std::string(destruction.type)},
-                                                {"x", position.x},
-                                                {"y", position.y},
-                                                {"score", destruction.score}});
+    nlohmann::json fields = {{"type", std::string(destruction.type)},
+                             {"x", position.x},
+                             {"y", position.y},
+                             {"score", destruction.score}};
+    if (destruction.isBoss) {
+        fields["action"] = "destroyed";
+        target.engine().events().emit("boss", std::move(fields));
+    } else {
+        fields["kind"] = std::string(destruction.kind);
+        target.engine().events().emit("destroyed", std::move(fields));
+    }
     if (destruction.destroyedAction != nullptr && *destruction.destroyedAction) {
         (*destruction.destroyedAction)(position);
     }

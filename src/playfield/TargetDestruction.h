@@ -29,6 +29,9 @@ struct TargetDestruction {
     std::string_view kind;
     std::string_view type;
     const DestroyedCallback* destroyedAction = nullptr;
+    // A boss adds its score at the killing hit and ends seconds later: the score is only
+    // reported, and the event is "boss" {action: "destroyed"} in place of "destroyed".
+    bool isBoss = false;
 };
 
 // The steps every shot-down target takes, in this order: its sound at full volume, its score,

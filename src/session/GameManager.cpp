@@ -10,8 +10,11 @@
 #include "game/LaunchOptions.h"
 #include "player/PlayerController.h"
 #include "playfield/ScreenFade.h"
+#include "playfield/Spawner.h"
 #include "session/ScoreText.h"
 #include "sound/AudioManager.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -165,11 +168,8 @@ void GameManager::NextStage() {
         scene().destroy(*old);
     }
     _stage = nullptr;
-    const engine::Template* next = nullptr;
-    const std::string& startStage = LaunchOptions::current().stage;
-    if (_stageNumber == 0 && !startStage.empty()) {
-        next = engine().content().findTemplate(startStage);
-    }
+    const bool first = _stageNumber == 0;
+    const engine::Template* next = first ? firstStage() : nullptr;
     const auto index = static_cast<std::size_t>(_stageNumber);
     if (next == nullptr && index < _stagePrefabs.size()) {
         next = _stagePrefabs[index];
@@ -179,6 +179,38 @@ void GameManager::NextStage() {
     }
     ++_stageNumber;
     engine().events().emit("stage", {{"stage", _stageNumber}});
+    if (first && LaunchOptions::current().at) {
+        startPartWayUp(*LaunchOptions::current().at);
+    }
+}
+
+const engine::Template* GameManager::firstStage() {
+    const std::string& name = LaunchOptions::current().stage;
+    const engine::Template* named = name.empty() ? nullptr : engine().content().findTemplate(name);
+    // A stage of the game goes on to the stages after it.
+    const auto it = std::find(_stagePrefabs.begin(), _stagePrefabs.end(), named);
+    if (it != _stagePrefabs.end()) {
+        _stageNumber = static_cast<int>(it - _stagePrefabs.begin());
+    }
+    return named;
+}
+
+void GameManager::startPartWayUp(float y) {
+    if (auto* stage = _stage.get()) {
+        playfield::removeSpawnersBelow(*stage, y);
+    }
+    if (auto* camera = _mainCamera.get()) {
+        camera->setPosition({camera->position().x, y, camera->position().z});
+    }
+    if (auto* sky = _skyArea.get()) {
+        sky->setPosition({0, y, 0});
+    }
+    if (y > MessageWindowHigh) {
+        if (AudioManager* a = audio()) {
+            a->Play((_stageNumber - 1) % 2, true);
+        }
+    }
+    MoveScroll();
 }
 
 void GameManager::ShowPlayerRemaining() {

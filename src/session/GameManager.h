@@ -32,6 +32,8 @@ class GameManager : public engine::Behaviour {
     static constexpr float BorderY = playfield::BorderY;
     static constexpr float AppearanceBorderX = playfield::AppearanceBorderX;
     static constexpr float AppearanceBorderY = playfield::AppearanceBorderY;
+    // The camera's world y at which a stage ends and the next one is laid out.
+    static constexpr float StageChangePositionY = 290;
     static constexpr float DisappearBorderX = playfield::DisappearBorderX;
     static constexpr float DisappearBorderY = playfield::DisappearBorderY;
 
@@ -99,10 +101,12 @@ class GameManager : public engine::Behaviour {
 
     static constexpr float ScreenWidthRate = 0.8f;
     static constexpr float ScrollSpeed = 1.6f;
-    static constexpr float StageChangePositionY = 290;
 
     void setScrollSpeed(float speed);
     void storeScoreIfHighest();
+    // The first stage under --stage and --at: the named template, the camera's height.
+    const engine::Template* firstStage();
+    void startPartWayUp(float y);
 
     static GameManager* _instance;
     GameStatus _gameStatus = GameStatus::Play;

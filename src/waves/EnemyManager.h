@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
+#include "playfield/Spawner.h"
 #include "session/GameManager.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class WaveRecord;
 // An air wave placed in a stage: waits until the camera comes near, then rides the sky area and
 // releases its units one by one, and removes itself after the last. When the player destroys
 // every unit, the last one drops a power-up item.
-class EnemyManager : public engine::Behaviour {
+class EnemyManager : public playfield::Spawner {
   public:
     enum class EnemyType : std::int32_t {
         Enemy1 = 0,

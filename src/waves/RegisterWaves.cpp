@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 #include "waves/BoatEnemyManager.h"
+#include "waves/BossManager.h"
 #include "waves/EnemyManager.h"
 #include "waves/GroundEnemyManager.h"
 
@@ -31,6 +32,11 @@ void registerWaves(engine::Registry& registry) {
         .field("_interval", &EnemyManager::_interval)
         .enumField("_showPosition", &EnemyManager::_showPosition,
                    {"Point", "Random", "Left", "Right"});
+    registry.add<BossManager>("BossManager")
+        .field("_bossPrefabs", &BossManager::_bossPrefabs)
+        .enumField("_bossType", &BossManager::_bossType, BossManager::BossTypeNames())
+        .field("_scrollStopPositionY", &BossManager::_scrollStopPositionY)
+        .field("_bonusPrefab", &BossManager::_bonusPrefab);
     registerVehicleWave<GroundEnemyManager>(registry, "GroundEnemyManager")
         .field("_groundEnemyPrefabs", &GroundEnemyManager::_groundEnemyPrefabs);
     registerVehicleWave<BoatEnemyManager>(registry, "BoatEnemyManager")

@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
+#include "playfield/Spawner.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ class WaveRecord;
 // all appear at one place on the screen) or from a side (staying on the ground), gives each
 // its speed, heading and destroyed callback, and removes itself after the last. The vehicles
 // belong to the stage; when the player destroys them all, the last drops a power-up item.
-class VehicleWave : public engine::Behaviour {
+class VehicleWave : public playfield::Spawner {
   public:
     enum class AppearancePosition : std::int32_t { Forward = 0, Left = 1, Right = 2 };
     enum class AppearanceType : std::int32_t { Point = 0, Random = 1 };

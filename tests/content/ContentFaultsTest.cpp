@@ -175,6 +175,21 @@ const std::vector<FaultCase>& faultCases() {
            mapWith(
                R"({"type": "tilelayer", "name": "Ground", "width": 2, "height": 2, "data": [1, 2, 5, 0]})")}},
          "stages/Stage1.tmj: Stage1/Ground: uses tiles of both terrain and clouds"},
+        {"MapIconOfNoClass",
+         {{"stages/editor/marks.tsj", R"({"tilecount": 1})"},
+          {"stages/Stage1.tmj",
+           R"({"width": 2, "height": 2, "tilewidth": 16, "tileheight": 16,
+               "tilesets": [{"firstgid": 1, "source": "editor/marks.tsj"}],
+               "layers": [)" +
+               objectLayer(R"({"id": 2, "gid": 1, "x": 0, "y": 16, "width": 16, "height": 16})") +
+               "]}"}},
+         "stages/Stage1.tmj: Stage1/Enemies/object 2: has no class naming the template to place"},
+        {"MapWithBrokenEditorTileset",
+         {{"stages/editor/marks.tsj", R"({"tilecount": 1, "tiles": [{"id": 4}]})"},
+          {"stages/Stage1.tmj",
+           R"({"width": 2, "height": 2, "tilewidth": 16, "tileheight": 16,
+               "tilesets": [{"firstgid": 1, "source": "editor/marks.tsj"}], "layers": []})"}},
+         "stages/Stage1.tmj: Stage1: tileset 'stages/editor/marks.tsj': "},
         {"MapClashesWithTemplate",
          {{"stages/Boom.tmj", mapWith("")}},
          "stages/Boom.tmj: template 'Boom' is also defined in templates/Boom.json"},

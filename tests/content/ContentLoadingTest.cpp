@@ -65,6 +65,19 @@ class ContentLoading : public testing::Test {
                  "rotation": 90},
                 {"id": 3, "class": "Fighter", "x": 32, "y": 16, "width": 32, "height": 16,
                  "rotation": 90}]}]})");
+        // Editor icons: a tile object is of its tile's class, with its tile's properties
+        // under its own.
+        folder.write("stages/editor/marks.tsj", R"({"tilecount": 2, "tiles": [
+            {"id": 0, "type": "Fighter", "properties": [{"name": "_life", "value": 9}]}]})");
+        folder.write("stages/Marked.tmj", R"({"width": 4, "height": 3, "tilewidth": 16,
+            "tileheight": 16, "orientation": "orthogonal", "infinite": false,
+            "tilesets": [{"firstgid": 1, "source": "../tiles/terrain.tsj"},
+                         {"firstgid": 5, "source": "editor/marks.tsj"}],
+            "layers": [{"type": "objectgroup", "name": "Marks", "objects": [
+                {"id": 1, "gid": 5, "x": 16, "y": 32, "width": 32, "height": 32, "rotation": 0},
+                {"id": 2, "gid": 5, "type": "Fighter", "x": 0, "y": 48, "width": 32,
+                 "height": 32, "rotation": 0,
+                 "properties": [{"name": "_life", "type": "int", "value": 3}]}]}]})");
         faults = engine::loadContent(folder.root(), registry, content);
     }
 
@@ -210,6 +223,19 @@ TEST_F(ContentLoading, StageMapLaysTilesAndPlacesObjectsInWorldUnits) {
     engine::GameObject& turned = layer.child(2);
     EXPECT_NEAR(turned.position().x, -0.5f, Near);
     EXPECT_NEAR(turned.position().y, 1, Near);
+}
+
+TEST_F(ContentLoading, EditorIconsGiveTheirClassAndPropertiesToTileObjects) {
+    ASSERT_EQ(faults, std::vector<std::string>());
+    engine::HeadlessEngine headless(content, registry);
+    engine::Scene& scene = headless->startEmptyScene("Test");
+    engine::GameObject& marks = *scene.instantiate(*content.findTemplate("Marked")).find("Marks");
+    ASSERT_EQ(marks.childCount(), 2u);
+    // A tile object stands on its bottom-left corner; the object goes at the icon's centre.
+    EXPECT_NEAR(marks.child(0).position().x, 0, Near);
+    EXPECT_NEAR(marks.child(0).position().y, 2, Near);
+    EXPECT_EQ(marks.child(0).getComponent<TestEnemy>()->_life, 9);
+    EXPECT_EQ(marks.child(1).getComponent<TestEnemy>()->_life, 3);
 }
 
 } // namespace

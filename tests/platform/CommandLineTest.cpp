@@ -17,7 +17,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
                           "20:b.png",   "--data-dir",   "/tmp/d",     "--content",
                           "/c",         "--scene",      "TitleScene", "--difficulty",
                           "hard",       "--stage",      "Stage3",     "--invincible",
-                          "--autoplay"},
+                          "--autoplay", "--at",         "120.5"},
                          error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
@@ -39,6 +39,7 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(c->launch.stage, "Stage3");
     EXPECT_TRUE(c->launch.invincible);
     EXPECT_TRUE(c->launch.autoplay);
+    EXPECT_EQ(c->launch.at, 120.5f);
 }
 
 TEST(CommandLineTest, DefaultsWithoutFlags) {
@@ -72,6 +73,9 @@ TEST(CommandLineTest, WrongFlagsAndValuesAreOneLineErrors) {
         {{"--headless", "--frames", "1", "--screenshot", "shot.png"}, "--screenshot:"},
         {{"--difficulty", "extreme"}, "--difficulty: \"extreme\" is not easy, normal or hard"},
         {{"--seed", "abc"}, "--seed:"},
+        {{"--at", "290"}, "--at: \"290\" is not a world y inside the stage"},
+        {{"--at", "-1"}, "--at: \"-1\""},
+        {{"--at", "1e9x"}, "--at: \"1e9x\""},
         {{"--events=yes"}, "--events takes no value"},
         {{"--invincible"}, "--invincible needs --headless"},
         {{"--screenshot", "1:a.png"}, "--screenshot needs --headless"},
@@ -109,6 +113,7 @@ TEST(CommandLineTest, HelpHasALineForEveryFlag) {
                              "--scene NAME",
                              "--difficulty easy|normal|hard",
                              "--stage NAME",
+                             "--at Y",
                              "--invincible",
                              "--autoplay",
                              "--autoplay-skill S",

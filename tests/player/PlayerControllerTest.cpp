@@ -8,8 +8,10 @@
 namespace game::testing {
 namespace {
 
+// On the landing stage, which holds no enemies, so that only the test's own contacts hit.
 class PlayerTest : public GameSceneTest {
   protected:
+    LaunchOptions launchOptions() const override { return onStage("Stage9"); }
     void SetUp() override {
         GameSceneTest::SetUp();
         ASSERT_TRUE(runUntil(

@@ -7,11 +7,13 @@
 #include "game/GameBehaviours.h"
 #include "game/LaunchOptions.h"
 #include "player/PlayerController.h"
+#include "playfield/Spawner.h"
 #include "session/GameManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace game::testing {
 
@@ -57,6 +59,12 @@ class GameSceneTest : public ::testing::Test {
     }
 
     virtual LaunchOptions launchOptions() const { return {}; }
+    // Options that start the game at the named stage.
+    static LaunchOptions onStage(std::string stage) {
+        LaunchOptions options;
+        options.stage = std::move(stage);
+        return options;
+    }
     virtual GameManager::GameDifficulty difficulty() const {
         return GameManager::GameDifficulty::Normal;
     }
@@ -84,10 +92,14 @@ class GameSceneTest : public ::testing::Test {
         return engine().events().recorded(name);
     }
 
-    // Puts the camera just below the stage end, so that a test need not fly the whole area.
+    // Puts the camera just below the stage end, so that a test need not fly the whole area;
+    // the stage's spawners are gone as if flown past, so no boss holds the scroll.
     void skipToStageEnd() {
         const engine::Vec3 p = camera().position();
         camera().setPosition({p.x, 289.9f, p.z});
+        if (engine::GameObject* stage = session().CurrentStage()) {
+            playfield::removeSpawnersBelow(*stage, 290 + GameManager::AppearanceBorderY);
+        }
     }
 
     std::unique_ptr<engine::HeadlessEngine> headless;

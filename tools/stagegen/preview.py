@@ -1,8 +1,13 @@
-"""Renders a stage map's tile layers into one PNG, bottom of the map at the bottom."""
+"""Renders a stage map into one PNG, bottom of the map at the bottom: its tile layers, and every
+placed spawner, turret and object as its editor icon with its name beside it (a boss wave also
+as a line at the height where the scroll stops)."""
 
 import struct
 import zlib
 from pathlib import Path
+
+import editor
+import font
 
 TILE = 16
 
@@ -53,7 +58,14 @@ def write_png(path, width, rows):
                            + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
-def render(stage_map, sheet_path, out_path):
+def blend(dst, d, src, s):
+    alpha = src[s + 3]
+    for k in range(3):
+        dst[d + k] = (src[s + k] * alpha + dst[d + k] * (255 - alpha)) // 255
+    dst[d + 3] = 255
+
+
+def tiles(stage_map, sheet_path):
     sheet_width, sheet = read_png(sheet_path)
     columns = sheet_width // TILE
     width, height = stage_map["width"], stage_map["height"]
@@ -67,9 +79,70 @@ def render(stage_map, sheet_path, out_path):
             for py in range(TILE):
                 src, dst = sheet[sy + py], rows[ty * TILE + py]
                 for px in range(TILE):
-                    s, d = (sx + px) * 4, (tx * TILE + px) * 4
-                    alpha = src[s + 3]
-                    for k in range(3):
-                        dst[d + k] = (src[s + k] * alpha + dst[d + k] * (255 - alpha)) // 255
-                    dst[d + 3] = 255
-    write_png(out_path, width * TILE, rows)
+                    blend(dst, (tx * TILE + px) * 4, src, (sx + px) * 4)
+    return rows
+
+
+def shrink(rows, factor):
+    """Every factor x factor block as its mean."""
+    if factor == 1:
+        return rows
+    out = []
+    for y in range(0, len(rows) - factor + 1, factor):
+        line = bytearray(len(rows[0]) // factor)
+        for x in range(len(line) // 4):
+            for k in range(4):
+                block = [rows[y + dy][(x * factor + dx) * 4 + k]
+                         for dy in range(factor) for dx in range(factor)]
+                line[x * 4 + k] = sum(block) // len(block)
+        out.append(line)
+    return out
+
+
+def placed(stage_map):
+    """(icon, label, x px, y px from the map's top, scroll stop y px or None) of every object."""
+    height_px = stage_map["height"] * TILE
+    for layer in stage_map["layers"]:
+        for obj in layer.get("objects", []):
+            icon = editor.icon_of(obj)
+            x, y = obj.get("x", 0), obj.get("y", 0)
+            if "gid" in obj:
+                x, y = x + obj.get("width", 0) / 2, y - obj.get("height", 0) / 2
+            properties = {p["name"]: p.get("value") for p in obj.get("properties", [])}
+            stop = properties.get("_scrollStopPositionY")
+            yield (icon, obj.get("name") or icon or obj.get("type", "?"), x, y,
+                   None if stop is None else height_px - stop * TILE)
+
+
+def render(stage_map, content, out_path, factor=1):
+    """Writes the picture, every length divided by factor; icons keep a readable size."""
+    rows = tiles(stage_map, content / "tiles" / "terrain.png")
+    offset = stage_map["layers"][0].get("offsety", 0)
+    rows = shrink(rows, factor)
+    width = len(rows[0]) // 4
+    icon_sheet_width, icon_sheet = read_png(content / "stages" / "editor" / "spawner-icons.png")
+    icons = [name for name, *_ in editor.ICONS]
+    size = editor.ICON // 2 if factor > 1 else editor.ICON
+    for icon, label, x, y, stop in placed(stage_map):
+        cx, cy = int(x / factor), int((y - offset) / factor)
+        if stop is not None:
+            line_y = int((stop - offset) / factor)
+            if 0 <= line_y < len(rows):
+                for px in range(0, width, 2):
+                    rows[line_y][px * 4:px * 4 + 4] = bytes((255, 60, 60, 255))
+        if icon in icons:
+            index = icons.index(icon)
+            columns = icon_sheet_width // editor.ICON
+            sx, sy = index % columns * editor.ICON, index // columns * editor.ICON
+            step = editor.ICON // size
+            for py in range(size):
+                ty = cy - size // 2 + py
+                if not 0 <= ty < len(rows):
+                    continue
+                for px in range(size):
+                    tx = cx - size // 2 + px
+                    if 0 <= tx < width:
+                        blend(rows[ty], tx * 4, icon_sheet[sy + py * step], (sx + px * step) * 4)
+        text_x = min(cx + size // 2 + 1, width - font.width(label) - 1)
+        font.draw(rows, label, max(0, text_x), cy - 2, 1, (255, 255, 255), (0, 0, 0))
+    write_png(out_path, width, rows)

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the stage maps content/stages/Stage1.tmj .. Stage9.tmj.
 
-  python3 tools/stagegen/stagegen.py [--preview DIR]
+  python3 tools/stagegen/stagegen.py [--out DIR] [--preview DIR [--preview-scale N]]
 
 Each map is 21 x 307 tiles that the camera climbs over, from world y -8.5 (below the view at
 the start) to 298.5 (above it at the stage end), with a landing pad centred at world (0, -1),
 where the helicopter starts, and at (0, 289), where it lands at the stage end. Each stage paints
-its own country (see areas.py), with a sparse cloud layer over it. The maps hold no enemies yet.
-The output is the same on every run. --preview also writes DIR/StageN.png, the whole map in one
-picture.
+its own country (see areas.py), with a sparse cloud layer over it. The output is the same on
+every run. Only the scenery is generated: when a map already exists, its object layers (the waves,
+turrets and objects a designer placed in Tiled), its extra tilesets and its map properties are
+kept as they are, each placed object showing the icon of what it now is. It also writes the Tiled project file and the spawner icons (editor.py).
+--preview also writes DIR/StageN.png, the whole map with every placed spawner, turret and object
+drawn as its icon and name.
 """
 
 import argparse
@@ -18,6 +21,7 @@ import sys
 from pathlib import Path
 
 import areas
+import editor
 import preview
 from clouds import cloud_layer
 from corners import Corners, pick
@@ -97,38 +101,103 @@ def tile_layer(layer_id, name, rows):
     }
 
 
+def object_layer(layer_id, name):
+    return {"id": layer_id, "name": name, "type": "objectgroup", "x": 0, "y": 0,
+            "opacity": 1, "visible": True, "draworder": "topdown", "objects": []}
+
+
+def keep_placed(generated, existing):
+    """The generated scenery with everything a designer added to the existing map: its object
+    layers (in place of the empty ones of the same name, others after the last of those), its
+    tilesets beyond the terrain, its properties and its object and layer counters."""
+    placed = [layer for layer in existing.get("layers", []) if layer.get("type") == "objectgroup"]
+    by_name = {layer.get("name"): layer for layer in placed}
+    layers, fresh, last_object = [], [], 0
+    for layer in generated["layers"]:
+        if layer["type"] == "objectgroup" and layer["name"] in by_name:
+            layer = by_name.pop(layer["name"])
+        else:
+            fresh.append(len(layers))
+        layers.append(layer)
+        if layer["type"] == "objectgroup":
+            last_object = len(layers)
+    others = [layer for layer in placed if layer.get("name") in by_name]
+    layers[last_object:last_object] = others
+    fresh = [i + len(others) if i >= last_object else i for i in fresh]
+    # Kept layers keep their ids; a generated layer whose id is taken gets a fresh one.
+    kept_ids = {layer.get("id") for layer in placed}
+    next_id = max([generated["nextlayerid"], existing.get("nextlayerid", 0)]
+                  + [layer.get("id", 0) + 1 for layer in placed])
+    for i in fresh:
+        if layers[i]["id"] in kept_ids:
+            layers[i] = dict(layers[i], id=next_id)
+            next_id += 1
+    merged = dict(generated, layers=layers, nextlayerid=next_id,
+                  nextobjectid=max(generated["nextobjectid"], existing.get("nextobjectid", 1)))
+    terrain = {tileset["source"] for tileset in generated["tilesets"]}
+    merged["tilesets"] = generated["tilesets"] + [
+        tileset for tileset in existing.get("tilesets", []) if tileset.get("source") not in terrain]
+    if "properties" in existing:
+        merged["properties"] = existing["properties"]
+    return merged
+
+
+def existing_map(path):
+    if not path.exists():
+        return None
+    try:
+        found = json.loads(path.read_text())
+    except (OSError, ValueError) as error:
+        raise ValueError(f"{path}: cannot keep its placed objects, not a readable map: {error}")
+    if not isinstance(found, dict) or not isinstance(found.get("layers", []), list):
+        raise ValueError(f"{path}: cannot keep its placed objects, not a Tiled map")
+    return found
+
+
 def stage_map(stage):
     return {
         "type": "map", "version": "1.10", "tiledversion": "1.10.2",
         "orientation": "orthogonal", "renderorder": "right-down",
         "width": WIDTH, "height": HEIGHT, "tilewidth": 16, "tileheight": 16,
-        "infinite": False, "nextlayerid": 5, "nextobjectid": 1,
+        "infinite": False, "nextlayerid": 6, "nextobjectid": 1,
         "tilesets": [{"firstgid": 1, "source": "../tiles/terrain.tsj"}],
         "layers": [
             tile_layer(1, "Ground", ground(stage)),
             tile_layer(2, "Pads", pad_rows()),
-            {"id": 3, "name": "Spawners", "type": "objectgroup", "x": 0, "y": 0,
-             "opacity": 1, "visible": True, "draworder": "topdown", "objects": []},
-            tile_layer(4, "Clouds", cloud_layer(WIDTH, HEIGHT, stage * 13, CLOUDS[stage])),
+            object_layer(3, "Targets"),
+            object_layer(4, "Spawners"),
+            tile_layer(5, "Clouds", cloud_layer(WIDTH, HEIGHT, stage * 13, CLOUDS[stage])),
         ],
     }
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Writes the stage maps.")
-    parser.add_argument("--preview", type=Path, help="also render each map to DIR/StageN.png")
+    parser = argparse.ArgumentParser(
+        description="Writes the stage maps, keeping what is placed in them.")
+    parser.add_argument("--out", type=Path, default=ROOT / "content" / "stages",
+                        help="the folder of the maps (default content/stages)")
+    parser.add_argument("--preview", type=Path,
+                        help="also render each map with its placed objects to DIR/StageN.png")
+    parser.add_argument("--preview-scale", type=int, default=1, choices=(1, 2, 4),
+                        help="divide the preview's size by this (default 1)")
     args = parser.parse_args()
-    out = ROOT / "content" / "stages"
+    args.out.mkdir(parents=True, exist_ok=True)
+    editor.write(args.out, ROOT / "content")
     for stage in range(1, STAGES + 1):
+        path = args.out / f"Stage{stage}.tmj"
         try:
             stage_json = stage_map(stage)
+            existing = existing_map(path)
         except ValueError as error:
             sys.exit(f"stagegen: {error}")
-        (out / f"Stage{stage}.tmj").write_text(json.dumps(stage_json, separators=(",", ":")) + "\n")
+        if existing is not None:
+            stage_json = keep_placed(stage_json, existing)
+            editor.refresh_icons(stage_json)
+        path.write_text(json.dumps(stage_json, separators=(",", ":")) + "\n")
         if args.preview:
             args.preview.mkdir(parents=True, exist_ok=True)
-            preview.render(stage_json, ROOT / "content" / "tiles" / "terrain.png",
-                           args.preview / f"Stage{stage}.png")
+            preview.render(stage_json, ROOT / "content", args.preview / f"Stage{stage}.png",
+                           args.preview_scale)
 
 
 if __name__ == "__main__":

@@ -98,6 +98,16 @@ void TiledMapReader::readTilesets(const nlohmann::json& map, LoadContext& ctx) {
         const std::string text = source->get<std::string>();
         const std::filesystem::path file = (path_.parent_path() / text).lexically_normal();
         const std::string stem = file.stem().string();
+        if (isEditorTileset(*session_, file)) {
+            if (!firstGid) {
+                continue;
+            }
+            if (auto editor = readEditorTileset(*session_, file,
+                                                static_cast<std::uint32_t>(*firstGid), ctx)) {
+                editorTilesets_.push_back(std::move(*editor));
+            }
+            continue;
+        }
         const Tileset* tileset = session_->content.findTileset(stem);
         if (tileset == nullptr || file != (session_->root / "tiles" / (stem + ".tsj"))) {
             ctx.error("tileset '" + text + "' is not one of the loaded tiles/*.tsj");
@@ -263,6 +273,15 @@ std::optional<ObjectDescription> TiledMapReader::readMapObject(const nlohmann::j
         }
     }
     if (templateName.empty()) {
+        // A tile object of an editor tileset is of its tile's class unless it names its own.
+        const nlohmann::json* tile = editorTileOf(object);
+        for (const char* key : {"type", "class"}) {
+            if (tile != nullptr && tile->contains(key) && (*tile)[key].is_string()) {
+                templateName = (*tile)[key].get<std::string>();
+            }
+        }
+    }
+    if (templateName.empty()) {
         ctx.error("has no class naming the template to place");
         return std::nullopt;
     }
@@ -299,8 +318,26 @@ std::optional<ObjectDescription> TiledMapReader::readMapObject(const nlohmann::j
     if (!name->empty()) {
         desc->name = *name;
     }
+    // The tile's properties first, so that the object's own override them.
+    if (const nlohmann::json* tile = editorTileOf(object)) {
+        applyProperties(*desc, *tile, place);
+    }
     applyProperties(*desc, object, place);
     return desc;
+}
+
+const nlohmann::json* TiledMapReader::editorTileOf(const nlohmann::json& object) const {
+    const auto gid = object.find("gid");
+    if (gid == object.end() || !gid->is_number_unsigned()) {
+        return nullptr;
+    }
+    const auto id = static_cast<std::uint32_t>(gid->get<std::uint64_t>()) & ~GidFlags;
+    for (const EditorTileset& tileset : editorTilesets_) {
+        if (const nlohmann::json* tile = tileset.tileOf(id)) {
+            return tile;
+        }
+    }
+    return nullptr;
 }
 
 void TiledMapReader::applyProperties(ObjectDescription& desc, const nlohmann::json& owner,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/EditorTileset.h"
 #include "engine/content/ObjectDescriptionReader.h"
 
 #include <filesystem>
@@ -38,6 +39,8 @@ class TiledMapReader {
     std::optional<ObjectDescription> readMapObject(const nlohmann::json& object,
                                                    const std::string& place);
     const TilesetUse* tilesetOf(std::uint32_t gid) const;
+    // The editor tile a tile object shows, or nullptr when its gid is not an editor tile's.
+    const nlohmann::json* editorTileOf(const nlohmann::json& object) const;
     // Properties go to the desc's own components; their paths resolve from it.
     void applyProperties(ObjectDescription& desc, const nlohmann::json& owner,
                          const std::string& place);
@@ -50,6 +53,7 @@ class TiledMapReader {
     int widthPx_ = 0;
     int heightPx_ = 0;
     std::vector<TilesetUse> tilesets_;
+    std::vector<EditorTileset> editorTilesets_;
 };
 
 } // namespace engine

@@ -194,6 +194,12 @@ void Painter::run(Image& canvas, const std::vector<std::string>& w,
                 if (!before.opaque(x, y) && (before.opaque(x - 1, y) || before.opaque(x + 1, y) ||
                                              before.opaque(x, y - 1) || before.opaque(x, y + 1)))
                     canvas.set(x, y, c);
+    } else if (op == "grow") {
+        // Room round a drawing that fills its frame, for the outlines to go outside it.
+        const int n = inum(w, 1);
+        Image grown(canvas.width + 2 * n, canvas.height + 2 * n);
+        grown.blit(canvas, n, n);
+        canvas = grown;
     } else if (op == "shade") {
         Image before = canvas;
         for (int y = 0; y < canvas.height; ++y)

@@ -1,0 +1,19 @@
+#include "bosses/Boss4Controller.h"
+
+namespace game {
+
+void Boss4Controller::onStart() {
+    _frontCannon = FindGunMount("FrontCannon");
+}
+
+void Boss4Controller::MiddleBand() {
+    static const Offsets ring{-157.5f, -135,  -112.5f, -90,    -67.5f, -45,    -22.5f, 22.5f,
+                              45,      67.5f, 90,      112.5f, 135,    157.5f, 180};
+    Aimed(_frontCannon, 3, 1, 2, ring);
+}
+
+void Boss4Controller::DisableGunMounts() {
+    Disable({&_frontCannon});
+}
+
+} // namespace game
