@@ -12,6 +12,8 @@ struct Tileset;
 // unit per 16 pixels. Row 0 of tiles is the top row, as in the map editor; -1 is no tile.
 class TileLayer : public Behaviour {
   public:
+    TileLayer() : Behaviour(Drawing::Tiles) {}
+
     const Tileset* tileset = nullptr;
     int width = 0;
     int height = 0;
