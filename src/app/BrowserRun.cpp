@@ -18,21 +18,12 @@ engine::Engine* running = nullptr;
 
 EM_JS(void, markRunning, (), { Module.skyrotorRunning = true; });
 
-// One animation frame of the page. A phone turned on its side changes the screen; the picture
-// is fitted again for the new one, as at start-up, so that it keeps filling the screen.
+// One animation frame of the page. A phone turned on its side changes the screen; the host
+// hands the new size to the engine, whose display fits the picture again as at start-up.
 struct BrowserLoop {
     engine::WindowHost& host;
-    engine::Engine& engine;
-    int screenWidth = 0;
-    int screenHeight = 0;
 
     void step() {
-        const engine::Display& display = engine.display();
-        if (display.screenWidth() != screenWidth || display.screenHeight() != screenHeight) {
-            screenWidth = display.screenWidth();
-            screenHeight = display.screenHeight();
-            game::ApplicationResolution::apply(engine);
-        }
         host.step();
         // SDL turns vertical sync off by moving the page's loop onto timeouts, which run as
         // often as they can; the loop belongs on the animation frames, one frame each.
@@ -81,8 +72,7 @@ int runBrowser(const RunSettings& settings) {
     markRunning();
     // 0 frames a second: the browser's animation frame. The loop never returns here, so
     // everything on this stack lives as long as the page.
-    BrowserLoop loop{*host, engine, engine.display().screenWidth(),
-                     engine.display().screenHeight()};
+    BrowserLoop loop{*host};
     emscripten_set_main_loop_arg(frame, &loop, 0, true);
     return 0;
 }
@@ -91,7 +81,7 @@ int runBrowser(const RunSettings& settings) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void skyrotor_back() {
     if (app::running != nullptr) {
-        app::running->input().requestBack();
+        app::running->input().requestBack(engine::Input::Source::Back);
     }
 }
 

@@ -157,8 +157,9 @@ const std::vector<Flag>& flags() {
              return s ? std::string() : "\"" + v + "\" is not a whole number";
          }},
         {"--input", "FILE",
-         "headless: play the pointer script FILE (a command a line: FRAME down X Y, FRAME move X "
-         "Y, FRAME up, FRAME click NAME, FRAME back; # comments)",
+         "headless: play the input script FILE (a command a line: FRAME down X Y, FRAME move X "
+         "Y, FRAME up, FRAME click NAME, FRAME back, FRAME key NAME down|up, FRAME pad BUTTON "
+         "down|up, FRAME resize W H; # comments)",
          text(&CommandLine::inputFile)},
         {"--events", "", "write each game event as one JSON line on standard output",
          on(&CommandLine::events)},
@@ -172,8 +173,7 @@ const std::vector<Flag>& flags() {
          on(&CommandLine::checkContent)},
         {"--scene", "NAME", "start in the scene NAME (default TitleScene)",
          optionalText(&CommandLine::scene)},
-        {"--difficulty", "easy|normal|hard", "the game's difficulty (default normal)",
-         setDifficulty},
+        {"--difficulty", "easy|normal|hard", "the game's difficulty (default easy)", setDifficulty},
         {"--stage", "NAME", "start the game at the stage NAME",
          [](CommandLine& c, const std::string& v) {
              c.launch.stage = v;

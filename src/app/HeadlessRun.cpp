@@ -45,10 +45,6 @@ class ScreenshotTaker {
         for (const auto& shot : options.screenshots) {
             files_.emplace(shot.frame, shot.file);
         }
-        if (!files_.empty()) {
-            picture_ = std::make_unique<engine::OffscreenPicture>(options.screenWidth,
-                                                                  options.screenHeight);
-        }
     }
 
     void draw(engine::Scene& scene) {
@@ -56,6 +52,14 @@ class ScreenshotTaker {
         const auto [first, last] = files_.equal_range(engine.clock().frame());
         if (first == last) {
             return;
+        }
+        // The picture is the screen's size, which a scripted resize may have changed.
+        const engine::Display& display = engine.display();
+        if (!picture_ || pictureW_ != display.screenWidth() ||
+            pictureH_ != display.screenHeight()) {
+            pictureW_ = display.screenWidth();
+            pictureH_ = display.screenHeight();
+            picture_ = std::make_unique<engine::OffscreenPicture>(pictureW_, pictureH_);
         }
         engine::DrawList list;
         engine::buildDrawList(scene, engine.display(), list);
@@ -79,6 +83,8 @@ class ScreenshotTaker {
     engine::HeadlessEngine* headless_;
     std::multimap<std::uint64_t, std::string> files_;
     std::unique_ptr<engine::OffscreenPicture> picture_;
+    int pictureW_ = 0;
+    int pictureH_ = 0;
     bool failed_ = false;
 };
 
@@ -117,7 +123,9 @@ int runHeadless(const RunSettings& settings) {
     }
     ScreenshotTaker screenshots(headless, options);
     engine.setDrawer([&screenshots](engine::Scene& scene) { screenshots.draw(scene); });
-    engine::InputScriptPlayer player(std::move(*script));
+    engine::InputScriptPlayer player(std::move(*script), [&engine](int width, int height) {
+        engine.resizeScreen(width, height);
+    });
     const auto locate = [&engine](const std::string& name) {
         return engine.ui().screenCentreOf(*engine.scene(), name);
     };
@@ -140,16 +148,13 @@ int runHeadless(const RunSettings& settings) {
     }
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
            !(playback && playback->finished())) {
-        const engine::Input::Sample pointer =
+        const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {
             std::cerr << error << '\n';
             return 2;
         }
-        headless.setPointer(pointer.down, pointer.position);
-        if (player.sendsBack()) {
-            engine.input().requestBack();
-        }
+        headless.setInput(input);
         headless.frames(1);
     }
     std::cout.flush();

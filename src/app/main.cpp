@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/ContentFingerprint.h"
+#include "app/DefaultContent.h"
 #include "app/HeadlessRun.h"
 #include "app/MediaCheck.h"
 #include "app/Startup.h"
@@ -14,13 +15,27 @@
 #include "app/BrowserStore.h"
 #endif
 
+#include <SDL.h>
 #include <exception>
 #include <iostream>
 
+namespace {
+std::string contentDir() {
+#ifdef __EMSCRIPTEN__
+    return SKYROTOR_CONTENT_DIR;
+#else
+    char* base = SDL_GetBasePath();
+    const std::string binaryDir = base != nullptr ? base : "";
+    SDL_free(base);
+    return app::defaultContentDir(binaryDir, SKYROTOR_CONTENT_FROM_BINARY, SKYROTOR_CONTENT_DIR);
+#endif
+}
+} // namespace
+
 int main(int argc, char** argv) {
     std::string error;
-    const auto options = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc),
-                                               SKYROTOR_CONTENT_DIR, error);
+    const auto options =
+        app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), contentDir(), error);
     if (!options) {
         std::cerr << "skyrotor: " << error << '\n';
         return 2;

@@ -7,6 +7,10 @@ namespace engine {
 
 Behaviour::Behaviour() : id_(HandleTable::acquire()) {}
 
+Behaviour::Behaviour(Drawing drawing) : Behaviour() {
+    drawing_ = drawing;
+}
+
 Behaviour::~Behaviour() {
     HandleTable::release(id_);
 }

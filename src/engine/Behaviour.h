@@ -18,6 +18,9 @@ class Scene;
 // removed at the end of a frame.
 class Behaviour {
   public:
+    // What the draw passes draw of a behaviour, known without a type test on each of them.
+    enum class Drawing : unsigned char { None, Sprite, Tiles, Image, Text, Slider };
+
     Behaviour();
     virtual ~Behaviour();
     Behaviour(const Behaviour&) = delete;
@@ -35,10 +38,14 @@ class Behaviour {
     HandleTable::Id handleId() const { return id_; }
     bool started() const { return started_; }
     bool removeRequested() const { return removeRequested_; }
+    Drawing drawing() const { return drawing_; }
 
     // Runs the sequence up to its first wait now; it is owned by this behaviour from then on.
     void startSequence(Sequence sequence);
     void stopAllSequences();
+
+  protected:
+    explicit Behaviour(Drawing drawing);
 
   private:
     friend class GameObject;
@@ -48,6 +55,7 @@ class Behaviour {
     bool started_ = false;
     bool removeRequested_ = false;
     bool removed_ = false;
+    Drawing drawing_ = Drawing::None;
     std::size_t listIndex_ = 0;
 };
 

@@ -3,15 +3,26 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 
+#include <vector>
+
 namespace engine {
 
 Camera* Camera::main(Scene& scene) {
-    for (GameObject* object : scene.findWithTag("MainCamera")) {
-        if (auto* camera = object->getComponent<Camera>()) {
+    for (const Ref<Camera>& ref : scene.cameras()) {
+        Camera* camera = ref.get();
+        if (camera != nullptr && camera->gameObject().tag() == "MainCamera") {
             return camera;
         }
     }
     return nullptr;
+}
+
+void Camera::onCreated() {
+    scene().cameras().emplace_back(this);
+}
+
+void Camera::onDestroyed() {
+    std::erase_if(scene().cameras(), [this](const Ref<Camera>& c) { return c.get() == this; });
 }
 
 // The camera's view fills the canvas's world band: 228 pixels for 2 x orthographicSize. A

@@ -15,8 +15,11 @@ class Camera : public Behaviour {
     float orthographicSize = 7.125f;
     Rgba background{0, 0, 0, 1};
 
-    // The scene's main camera: the first camera on an object tagged "MainCamera".
+    // The scene's main camera: the first camera made on an object tagged "MainCamera".
     static Camera* main(Scene& scene);
+
+    void onCreated() override;
+    void onDestroyed() override;
 
     // Screen pixels (origin bottom left) to viewport (0..1 over the screen), z unchanged.
     Vec3 screenToViewport(Vec3 screen) const;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace engine {
 
 // The screen the game is shown on and the settings the game asks of it.
@@ -7,19 +10,34 @@ class Display {
   public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
-    // Set by the backend when the window or the headless screen has its size.
+    // Set by the backend when the window or the headless screen has its size (through
+    // Engine::resizeScreen once the game runs). A resolution rule, if set, picks the
+    // resolution for the new size again.
     void setScreenSize(int width, int height) {
         screenWidth_ = width;
         screenHeight_ = height;
+        if (rule_) {
+            const Resolution r = rule_(width, height);
+            resolutionWidth_ = r.width;
+            resolutionHeight_ = r.height;
+        }
     }
 
-    // The resolution the game asks to render at; on the desktop, the size the canvas is
-    // rendered at before it is scaled into the window.
-    void requestResolution(int width, int height, bool fullScreen) {
-        resolutionWidth_ = width;
-        resolutionHeight_ = height;
+    struct Resolution {
+        int width = 0;
+        int height = 0;
+    };
+    using ResolutionRule = std::function<Resolution(int screenWidth, int screenHeight)>;
+    // The resolution follows the screen from now on: requested for the current size at once,
+    // and again whenever the size changes (a resize, a full-screen switch, a rotation).
+    void followScreen(ResolutionRule rule, bool fullScreen) {
+        rule_ = std::move(rule);
         fullScreen_ = fullScreen;
+        setScreenSize(screenWidth_, screenHeight_);
     }
+
+    // The resolution the game asks to render at: the canvas is scaled into it by whole
+    // multiples, and it into the window keeping its aspect; the pointer maps back the same way.
     int resolutionWidth() const { return resolutionWidth_ > 0 ? resolutionWidth_ : screenWidth_; }
     int resolutionHeight() const {
         return resolutionHeight_ > 0 ? resolutionHeight_ : screenHeight_;
@@ -40,6 +58,7 @@ class Display {
     bool fullScreen_ = false;
     int vSyncCount_ = 1;
     int targetFrameRate_ = -1;
+    ResolutionRule rule_;
 };
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/render/CanvasLayout.h"
+#include "engine/ui/Canvas.h"
+
 #include <stdexcept>
 
 namespace engine {
@@ -38,11 +41,37 @@ void Engine::replaceScene(const std::string& name) {
     scene.populate(*t);
 }
 
+void Engine::resizeScreen(int width, int height) {
+    if (width <= 0 || height <= 0 ||
+        (width == display_.screenWidth() && height == display_.screenHeight())) {
+        return;
+    }
+    display_.setScreenSize(width, height);
+    const float canvasW = Canvas::width(display_);
+    const float canvasH = Canvas::height(display_);
+    const PictureLayout layout =
+        layoutPicture(canvasW, canvasH, static_cast<float>(display_.resolutionWidth()),
+                      static_cast<float>(display_.resolutionHeight()), static_cast<float>(width),
+                      static_cast<float>(height));
+    events_.emit("resize", {{"width", width},
+                            {"height", height},
+                            {"canvas_width", canvasW},
+                            {"canvas_height", canvasH},
+                            {"scale", layout.canvasInOutput.h / canvasH}});
+}
+
 void Engine::setPaused(bool paused) {
     if (paused_ != paused) {
         paused_ = paused;
         input_.setPaused(paused);
-        audio().setPaused(paused);
+        audio().setPaused(paused_ || soundHeld_);
+    }
+}
+
+void Engine::setSoundHeld(bool held) {
+    if (soundHeld_ != held) {
+        soundHeld_ = held;
+        audio().setPaused(paused_ || soundHeld_);
     }
 }
 

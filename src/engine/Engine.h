@@ -63,6 +63,10 @@ class Engine {
     Scene& startEmptyScene(const std::string& name);
     std::optional<std::string> pendingScene() const { return pendingScene_; }
 
+    // The screen (window, canvas element, headless screen) is now width x height pixels: the
+    // display works its resolution out again and the event "resize" says what came of it.
+    void resizeScreen(int width, int height);
+
     // Called between the contacts and the end-of-frame waits to draw the scene.
     void setDrawer(std::function<void(Scene&)> drawer) { drawer_ = std::move(drawer); }
     // Called at the start of every frame that runs, once its input is taken, with the frame's
@@ -81,6 +85,8 @@ class Engine {
     // While paused (the window lost focus) frames neither run nor advance the clock.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
+    // The game's own pause holds the sound too, whether or not the engine is paused.
+    void setSoundHeld(bool held);
 
     // One frame of dt unscaled seconds: ui, starts, updates, sequences, contacts, drawing,
     // end-of-frame waits, removals, then a requested scene change.
@@ -105,6 +111,7 @@ class Engine {
     std::function<void(const std::string&)> sceneTap_;
     Store* storeOverride_ = nullptr;
     bool paused_ = false;
+    bool soundHeld_ = false;
 };
 
 } // namespace engine

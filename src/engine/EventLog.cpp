@@ -2,8 +2,9 @@
 
 #include "engine/Clock.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -27,11 +28,16 @@ void shortenFloats(nlohmann::json& value) {
     if (static_cast<double>(narrow) != wide || !std::isfinite(narrow)) {
         return;
     }
+    // The fewest significant digits that read back as the same float; nine always do. (The
+    // browser's library has no floating-point to_chars.)
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, narrow);
-    double shortest = 0;
-    std::from_chars(text, written.ptr, shortest);
-    value = shortest;
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(narrow));
+        if (std::strtof(text, nullptr) == narrow) {
+            break;
+        }
+    }
+    value = std::strtod(text, nullptr);
 }
 
 } // namespace

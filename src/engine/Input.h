@@ -3,24 +3,40 @@
 #include "engine/Math.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace engine {
 
-// The one pointer: the mouse's left button or the first finger. Positions are screen pixels
-// with the origin at the bottom left.
+// The one pointer (the mouse's left button or the first finger; positions are screen pixels
+// with the origin at the bottom left), and beside it the keyboard and gamepads: steering, fire,
+// moving and pressing the interface's focus, and requests to go back or to pause.
 class Input {
   public:
-    // Everything the game reads of the player in one frame.
+    // Where a back or pause request came from.
+    enum class Source : unsigned char { Key, Back, Pad, Focus, Button };
+
+    // Everything the game reads of the player in one frame, in one plain value.
     struct Sample {
         bool down = false;
         Vec2 position;
-        // Go back (Esc, the phone's back gesture).
+        // Go back (Esc, the phone's back gesture, a gamepad's B), and from where.
         bool back = false;
+        Source backFrom = Source::Back;
+        // Keyboard and gamepad steering, -1 to 1 on each axis, y up.
+        Vec2 steer{};
+        bool fire = false;
+        // Pressed this frame: a step of the interface's focus (-1, 0 or 1 on each axis, y up)
+        // and pressing the focused control.
+        int focusX = 0;
+        int focusY = 0;
+        bool confirm = false;
+        // Pause or resume (P, a gamepad's Start, the window losing focus), and from where.
+        std::optional<Source> pause{};
         bool operator==(const Sample&) const = default;
     };
 
-    // Called by the backend before each frame with the pointer as it is now. While the engine
+    // Called by the backend before each frame with the input as it is now. While the engine
     // is paused no frame runs, so nothing is taken: a press or release made meanwhile is seen
     // by the first frame that runs, as the frame before it would tell it (and as a replay of
     // those frames tells it).
@@ -28,7 +44,14 @@ class Input {
         if (paused_) {
             return;
         }
-        sample.back = sample.back || std::exchange(backRequested_, false);
+        if (auto requested = std::exchange(backRequested_, std::nullopt);
+            requested && !sample.back) {
+            sample.back = true;
+            sample.backFrom = *requested;
+        }
+        if (auto requested = std::exchange(pauseRequested_, std::nullopt); !sample.pause) {
+            sample.pause = requested;
+        }
         backend_ = sample;
         if (source_) {
             sample = source_();
@@ -36,8 +59,8 @@ class Input {
         pressed_ = sample.down && !held_;
         released_ = !sample.down && held_;
         held_ = sample.down;
-        position_ = sample.position;
-        backPressed_ = sample.back;
+        fireReleased_ = !sample.fire && current_.fire;
+        current_ = sample;
     }
 
     // While set, the whole frame's input comes from here in place of the backend's (the game
@@ -48,19 +71,33 @@ class Input {
     // it to end at the first touch.
     const Sample& backendSample() const { return backend_; }
     // What the game sees this frame.
-    Sample sample() const { return {held_, position_, backPressed_}; }
+    const Sample& sample() const { return current_; }
 
-    // A request to go back (Esc, the phone's back gesture), made by the backend whenever it
-    // arrives and seen by the game in the one frame that follows.
-    void requestBack() { backRequested_ = true; }
-    bool backPressed() const { return backPressed_; }
+    // A request to go back that arrives between frames, outside a sample (the page's back
+    // gesture), seen by the game in the one frame that follows.
+    void requestBack(Source from = Source::Back) { backRequested_ = from; }
+    bool backPressed() const { return current_.back; }
+    std::optional<Source> back() const {
+        return current_.back ? std::optional(current_.backFrom) : std::nullopt;
+    }
+    // A request to pause or resume that arrives between frames (the window losing focus), seen
+    // in the frame that follows as back requests are.
+    void requestPause(Source from) { pauseRequested_ = from; }
+    std::optional<Source> pause() const { return current_.pause; }
 
     bool held() const { return held_; }
     // Went down this frame: the first touch of a drag.
     bool pressed() const { return pressed_; }
     bool released() const { return released_; }
-    Vec2 position() const { return position_; }
+    Vec2 position() const { return current_.position; }
     int touchCount() const { return held_ ? 1 : 0; }
+
+    Vec2 steer() const { return current_.steer; }
+    bool fireHeld() const { return current_.fire; }
+    bool fireReleased() const { return fireReleased_; }
+    int focusX() const { return current_.focusX; }
+    int focusY() const { return current_.focusY; }
+    bool confirmPressed() const { return current_.confirm; }
 
     void setPaused(bool paused) { paused_ = paused; }
 
@@ -71,10 +108,11 @@ class Input {
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;
-    Vec2 position_;
+    bool fireReleased_ = false;
+    Sample current_;
     bool multiTouch_ = true;
-    bool backRequested_ = false;
-    bool backPressed_ = false;
+    std::optional<Source> backRequested_;
+    std::optional<Source> pauseRequested_;
     bool paused_ = false;
     Sample backend_;
     std::function<Sample()> source_;

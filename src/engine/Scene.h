@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Engine;
 struct Template;
@@ -31,6 +32,8 @@ class Scene {
     ContactSystem& contacts() { return contacts_; }
     // The user interface canvases, in creation order.
     std::vector<Ref<Canvas>>& canvases() { return canvases_; }
+    // The cameras, in creation order; kept so that finding the main one walks no tree.
+    std::vector<Ref<Camera>>& cameras() { return cameras_; }
     // The hidden object that owns the top-level objects.
     GameObject& root() { return *root_; }
 
@@ -80,6 +83,7 @@ class Scene {
     SequenceRunner sequences_;
     ContactSystem contacts_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<Camera>> cameras_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> unstarted_;

@@ -11,6 +11,8 @@ struct SpriteFrame;
 // multiplied in. Higher order draws later (on top); equal orders draw in tree order.
 class Sprite : public Behaviour {
   public:
+    Sprite() : Behaviour(Drawing::Sprite) {}
+
     const SpriteFrame* sprite = nullptr;
     Rgba color;
     int order = 0;

@@ -12,6 +12,8 @@ struct Tileset;
 // unit per 16 pixels. Row 0 of tiles is the top row, as in the map editor; -1 is no tile.
 class TileLayer : public Behaviour {
   public:
+    TileLayer() : Behaviour(Drawing::Tiles) {}
+
     const Tileset* tileset = nullptr;
     // Tiles a side at most: 256 screens of a stage, and width x height stays within an int.
     static constexpr int MaxSide = 4096;

@@ -30,7 +30,20 @@ bool DragSteering::Step(engine::GameObject& steered, engine::Vec3& beforeViewpor
         steered.translate(motion, engine::Space::Self);
     }
     beforeViewportPoint = viewportPoint;
+    Confine(steered, rangeX, rangeY);
+    const engine::Vec3 p = steered.localPosition();
+    steered.setLocalPosition({p.x, SnapY(p.y), 0});
+    return fresh;
+}
 
+void DragSteering::Nudge(engine::GameObject& steered, engine::Vec2 steer, float gain, float seconds,
+                         float rangeX, float rangeY) {
+    const float distance = gain * KeyViewportPerSecond * seconds;
+    steered.translate({steer.x * distance, steer.y * distance, 0}, engine::Space::Self);
+    Confine(steered, rangeX, rangeY);
+}
+
+void DragSteering::Confine(engine::GameObject& steered, float rangeX, float rangeY) {
     engine::Vec3 p = steered.localPosition();
     if (p.x < -rangeX) {
         steered.setLocalPosition({-rangeX, p.y, 0});
@@ -43,9 +56,6 @@ bool DragSteering::Step(engine::GameObject& steered, engine::Vec3& beforeViewpor
     } else if (p.y > rangeY) {
         steered.setLocalPosition({p.x, rangeY, 0});
     }
-    p = steered.localPosition();
-    steered.setLocalPosition({p.x, SnapY(p.y), 0});
-    return fresh;
 }
 
 } // namespace game

@@ -36,6 +36,19 @@ struct DragSteering {
     static bool Step(engine::GameObject& steered, engine::Vec3& beforeViewportPoint,
                      engine::Vec3 viewportPoint, float gain, float rangeX = MoveRangeX,
                      float rangeY = MoveRangeY);
+
+    // Keys and gamepads steer as a finger would that crosses this much of the viewport a second
+    // at a full push, so the sensitivity (the gain) speeds them up alike.
+    static constexpr float KeyViewportPerSecond = 0.4f;
+    // One frame of keyboard or gamepad steering (each axis -1 to 1, y up) over seconds: the
+    // object moves along its own axes and is held within the ranges. y is not snapped, so
+    // that a stick pushed a little still moves.
+    static void Nudge(engine::GameObject& steered, engine::Vec2 steer, float gain, float seconds,
+                      float rangeX = MoveRangeX, float rangeY = MoveRangeY);
+
+  private:
+    // Holds the object within the ranges, writing z = 0.
+    static void Confine(engine::GameObject& steered, float rangeX, float rangeY);
 };
 
 } // namespace game

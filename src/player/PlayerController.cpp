@@ -9,6 +9,7 @@
 #include "player/PlayerStateRespawn.h"
 #include "player/PlayerStateTakeOff.h"
 #include "playfield/Session.h"
+#include "session/PauseMenu.h"
 #include "sound/AudioManager.h"
 
 #include <algorithm>
@@ -68,6 +69,10 @@ void PlayerController::onStart() {
 }
 
 void PlayerController::onUpdate() {
+    // A paused game's pointer is on the pause panel, not steering.
+    if (const PauseMenu* pause = PauseMenu::Instance(); pause != nullptr && pause->IsPaused()) {
+        return;
+    }
     if (_playerState != nullptr) {
         setState(_playerState->Update(*this));
     }

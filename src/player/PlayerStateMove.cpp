@@ -46,6 +46,19 @@ PlayerState* PlayerStateMove::Update(PlayerController& playerController) {
         playerController.SetBeforeViewportPoint({});
         playerController.HideMuzzleFlash();
     }
+    // Keys and gamepads beside the finger: they steer on the scaled clock (so a pause or a
+    // game over holds them) and fire while the fire button is held.
+    const float gain = MoveSpeed + playerController.MoveSpeedAdjust();
+    if (input.steer() != engine::Vec2{}) {
+        DragSteering::Nudge(playerController.gameObject(), input.steer(), gain,
+                            playerController.engine().clock().delta());
+    }
+    if (input.fireHeld() && !input.held()) {
+        playerController.ShowMuzzleFlash();
+        playerController.startSequence(ShotCoroutine(playerController));
+    } else if (input.fireReleased() && !input.held()) {
+        playerController.HideMuzzleFlash();
+    }
     return this;
 }
 

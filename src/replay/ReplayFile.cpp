@@ -3,7 +3,6 @@
 #include "replay/Fnv1a.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -27,6 +26,14 @@ enum FrameBits : std::uint8_t {
     KnownBits = Down | Back | NewPosition | NewStep | NewScreen,
 };
 
+// The bits of a value as another type of the same size (the browser's library has no bit_cast).
+template <class To, class From> To sameBits(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 class Writer {
   public:
     void u8(std::uint8_t v) { bytes_.push_back(v); }
@@ -34,8 +41,8 @@ class Writer {
     void u32(std::uint32_t v) { little(v, 4); }
     void u64(std::uint64_t v) { little(v, 8); }
     void i32(int v) { u32(static_cast<std::uint32_t>(v)); }
-    void f32(float v) { u32(std::bit_cast<std::uint32_t>(v)); }
-    void f64(double v) { u64(std::bit_cast<std::uint64_t>(v)); }
+    void f32(float v) { u32(sameBits<std::uint32_t>(v)); }
+    void f64(double v) { u64(sameBits<std::uint64_t>(v)); }
     void varint(std::uint32_t v) {
         while (v >= 0x80) {
             u8(static_cast<std::uint8_t>(v | 0x80));
@@ -71,8 +78,8 @@ class Reader {
     std::uint32_t u32() { return static_cast<std::uint32_t>(little(4)); }
     std::uint64_t u64() { return little(8); }
     int i32() { return static_cast<int>(u32()); }
-    float f32() { return std::bit_cast<float>(u32()); }
-    double f64() { return std::bit_cast<double>(u64()); }
+    float f32() { return sameBits<float>(u32()); }
+    double f64() { return sameBits<double>(u64()); }
     std::uint32_t varint() {
         std::uint32_t v = 0;
         for (int shift = 0; shift < 35; shift += 7) {

@@ -15,8 +15,13 @@ ApplicationResolution::Resolution ApplicationResolution::resolutionFor(int scree
 
 void ApplicationResolution::apply(engine::Engine& engine) {
     auto& display = engine.display();
-    const Resolution r = resolutionFor(display.screenWidth(), display.screenHeight());
-    display.requestResolution(r.width, r.height, true);
+    // The same rule again on every later change of the screen's size.
+    display.followScreen(
+        [](int width, int height) {
+            const Resolution r = resolutionFor(width, height);
+            return engine::Display::Resolution{r.width, r.height};
+        },
+        true);
     display.setVSyncCount(0);
     display.setTargetFrameRate(60);
     engine.input().setMultiTouch(false);

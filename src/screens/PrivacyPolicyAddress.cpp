@@ -124,4 +124,17 @@ bool PrivacyPolicyAddress::Open(engine::Engine& engine, std::string_view address
     return opened;
 }
 
+std::string PrivacyPolicyAddress::InLines(std::string_view address) {
+    std::string lines(address);
+    const std::size_t scheme = lines.find("://");
+    const std::size_t host = scheme == std::string::npos ? 0 : scheme + 3;
+    if (const std::size_t path = lines.find('/', host); path != std::string::npos) {
+        lines.insert(path, "\n");
+    }
+    if (host > 0) {
+        lines.insert(host, "\n");
+    }
+    return lines;
+}
+
 } // namespace game

@@ -25,6 +25,9 @@ struct PrivacyPolicyAddress {
     // Opens address in the system's browser if it passes the check, with one line on
     // standard error when it is not opened, and the event "url" {address, opened}.
     static bool Open(engine::Engine& engine, std::string_view address);
+
+    // The address in lines for the narrow screen: the scheme, the host, the path.
+    static std::string InLines(std::string_view address);
 };
 
 } // namespace game

@@ -14,6 +14,7 @@ void registerScreens(engine::Registry& registry) {
     registry.add<TitleManager>("TitleManager")
         .field("difficultyPanel", &TitleManager::difficultyPanel)
         .field("_fadePanel", &TitleManager::_fadePanel)
+        .field("_privacyPolicyAddress", &TitleManager::_privacyPolicyAddress)
         .method("ShowDifficultyPanel", &TitleManager::ShowDifficultyPanel)
         .method("HideDifficultyPanel", &TitleManager::HideDifficultyPanel)
         .method("GameStart", &TitleManager::GameStart)

@@ -2,6 +2,7 @@
 
 #include "ads/AdMobManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "playfield/ScreenFade.h"
 #include "screens/PrivacyPolicyAddress.h"
 #include "session/GameManager.h"
@@ -61,7 +62,17 @@ void TitleManager::ClickSetting() {
 }
 
 void TitleManager::OpenPrivacyPolicy() {
-    PrivacyPolicyAddress::Open(engine(), PrivacyPolicyAddress::Configured());
+    const std::string_view address = PrivacyPolicyAddress::Configured();
+    if (PrivacyPolicyAddress::Open(engine(), address) ||
+        !PrivacyPolicyAddress::WhyNotOpenable(address).empty()) {
+        return;
+    }
+    // The player can still type it into a browser elsewhere.
+    engine::GameObject* shown = _privacyPolicyAddress.get();
+    if (auto* text = shown != nullptr ? shown->getComponent<engine::Text>() : nullptr) {
+        text->text = PrivacyPolicyAddress::InLines(address);
+        shown->setActive(true);
+    }
 }
 
 engine::Sequence TitleManager::FadeInCoroutine() {

@@ -36,6 +36,8 @@ class TitleManager : public engine::Behaviour {
 
     engine::Ref<engine::GameObject> difficultyPanel;
     engine::Ref<engine::GameObject> _fadePanel;
+    // Shows the privacy-policy page's address when no browser could open it.
+    engine::Ref<engine::GameObject> _privacyPolicyAddress;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "session/AreaNumberText.h"
 #include "session/GameManager.h"
+#include "session/PauseMenu.h"
 #include "session/PowerLevelGauge.h"
 
 namespace game {
@@ -28,6 +29,10 @@ void registerSession(engine::Registry& registry) {
     registry.add<AreaNumberText>("AreaNumberText");
     registry.add<PowerLevelGauge>("PowerLevelGauge")
         .field("_pipWidth", &PowerLevelGauge::_pipWidth, engine::inRange(0, 1000));
+    registry.add<PauseMenu>("PauseMenu")
+        .field("_pausePanel", &PauseMenu::_pausePanel)
+        .method("ClickResume", &PauseMenu::ClickResume)
+        .method("ClickTitle", &PauseMenu::ClickTitle);
 }
 
 } // namespace game

@@ -52,6 +52,12 @@ TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
         {"5 down 3.4e38 0\n", "moves.txt:2: \"3.4e38\" is not a number within"},
         {"5 move 0 -1e7\n", "moves.txt:2: \"-1e7\" is not a number within"},
         {"5 \x1b[2J\xff\n", "moves.txt:2: unknown command \"\\x1b[2J\\xff\""},
+        {"5 key Left\n", "moves.txt:2: key takes a name and down or up"},
+        {"5 key F5 down\n", "moves.txt:2: key \"F5\" is not one the game uses"},
+        {"5 pad start pressed\n", "moves.txt:2: pad takes a name and down or up"},
+        {"5 pad trigger down\n", "moves.txt:2: pad button \"trigger\" is not a game-controller"},
+        {"5 resize 0 800\n", "moves.txt:2: resize takes a width and a height"},
+        {"5 resize 480\n", "moves.txt:2: resize takes a width and a height"},
     };
     for (const auto& [line, expected] : cases) {
         std::istringstream in(std::string("1 up\n") + line);
@@ -85,10 +91,72 @@ TEST(InputScriptPlayerTest, BackComesWithItsOwnFrameOnlyAndLeavesThePointerAlone
     const bool back[] = {false, false, true, false};
     for (std::uint64_t frame = 1; frame <= 4; ++frame) {
         const auto sample = player.sampleFor(frame, none, error);
-        EXPECT_EQ(player.sendsBack(), back[frame - 1]) << "frame " << frame;
+        EXPECT_EQ(sample.back, back[frame - 1]) << "frame " << frame;
         EXPECT_EQ(sample.down, frame >= 2) << "frame " << frame;
     }
     EXPECT_TRUE(error.empty());
+}
+
+TEST(InputScriptPlayerTest, KeysAndButtonsSteerFireAndPressOnceEach) {
+    engine::InputScriptPlayer player(parseOk("2 key left down\n"
+                                             "2 key Space down\n"
+                                             "3 pad dpup down\n"
+                                             "4 key Left up\n"
+                                             "4 key Escape down\n"
+                                             "5 pad start down\n"
+                                             "6 key P down\n"));
+    const auto none = [](const std::string&) { return std::optional<engine::Vec2>(); };
+    std::string error;
+    using Source = engine::Input::Source;
+    struct Expected {
+        float steerX, steerY;
+        bool fire;
+        int focusX, focusY;
+        std::optional<Source> back, pause;
+    };
+    const Expected expected[] = {
+        {0, 0, false, 0, 0, std::nullopt, std::nullopt},
+        // Space both fires (held) and presses the focused control (once).
+        {-1, 0, true, -1, 0, std::nullopt, std::nullopt},
+        {-1, 1, true, 0, 1, std::nullopt, std::nullopt},
+        {0, 1, true, 0, 0, Source::Key, std::nullopt},
+        {0, 1, true, 0, 0, std::nullopt, Source::Pad},
+        {0, 1, true, 0, 0, std::nullopt, Source::Key},
+        {0, 1, true, 0, 0, std::nullopt, std::nullopt},
+    };
+    for (std::uint64_t frame = 1; frame <= 7; ++frame) {
+        SCOPED_TRACE(frame);
+        const auto sample = player.sampleFor(frame, none, error);
+        const Expected& e = expected[frame - 1];
+        EXPECT_EQ(sample.steer, (engine::Vec2{e.steerX, e.steerY}));
+        EXPECT_EQ(sample.fire, e.fire);
+        EXPECT_EQ(sample.focusX, e.focusX);
+        EXPECT_EQ(sample.focusY, e.focusY);
+        EXPECT_EQ(sample.confirm, frame == 2);
+        EXPECT_EQ(sample.back, e.back.has_value());
+        if (e.back) {
+            EXPECT_EQ(sample.backFrom, *e.back);
+        }
+        EXPECT_EQ(sample.pause, e.pause);
+    }
+    EXPECT_TRUE(error.empty());
+}
+
+TEST(InputScriptPlayerTest, ResizeReachesTheScreenBeforeLaterCommandsOfItsFrame) {
+    std::vector<std::pair<int, int>> sizes;
+    bool resizedBeforeClick = false;
+    engine::InputScriptPlayer player(parseOk("2 resize 1920 1080\n2 click Start\n"),
+                                     [&sizes](int w, int h) { sizes.emplace_back(w, h); });
+    const auto locate = [&](const std::string&) {
+        resizedBeforeClick = !sizes.empty();
+        return std::optional<engine::Vec2>({1, 1});
+    };
+    std::string error;
+    player.sampleFor(1, locate, error);
+    EXPECT_TRUE(sizes.empty());
+    player.sampleFor(2, locate, error);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1920, 1080}}));
+    EXPECT_TRUE(resizedBeforeClick);
 }
 
 TEST(InputScriptPlayerTest, ClickPressesOnTheControlsCentreAndLiftsNextFrame) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,23 @@ TEST_F(MixerAudioTest, AFileThatDoesNotLoadGivesNoVoice) {
     EXPECT_EQ(missing, 0u);
     EXPECT_EQ(broken, 0u);
     EXPECT_FALSE(audio.playing(missing));
+}
+
+TEST_F(MixerAudioTest, EffectsNeverCutEachOtherOffAndATuneStartsWhateverTheySound) {
+    // A long sound, so that every voice still sounds for the few milliseconds the test takes.
+    const engine::SoundClip longEffect = clip("Long", "music/Stage1.ogg", false);
+    std::vector<engine::AudioDevice::Voice> effects;
+    for (int i = 0; i < engine::MixerAudio::Channels; ++i) {
+        effects.push_back(audio.play(longEffect, 1, false));
+        ASSERT_NE(effects.back(), 0u) << "effect " << i;
+    }
+    // One more effect than there are channels is dropped; none that sounds is cut off for it.
+    EXPECT_EQ(audio.play(longEffect, 1, false), 0u);
+    const auto tune = audio.play(stage1, 0.5f, true);
+    EXPECT_TRUE(audio.playing(tune));
+    for (const auto voice : effects) {
+        EXPECT_TRUE(audio.playing(voice));
+    }
 }
 
 } // namespace

@@ -110,6 +110,23 @@ TEST_F(TitleScreenTest, PrivacyPolicyOpensTheConfiguredPageAndLeavesScreenBanner
     EXPECT_EQ(framesUntilScene("GameScene", 120), -1);
 }
 
+TEST_F(TitleScreenTest, AddressIsShownOnScreenOnlyWhenNoBrowserCouldOpenIt) {
+    headless->frames(3);
+    click("PrivacyPolicyButton");
+    EXPECT_FALSE(object("Canvas/PrivacyPolicyAddress").activeSelf());
+
+    headless->browser().setOpens(false);
+    ::testing::internal::CaptureStderr();
+    click("PrivacyPolicyButton");
+    ::testing::internal::GetCapturedStderr();
+    engine::GameObject& shown = object("Canvas/PrivacyPolicyAddress");
+    EXPECT_TRUE(shown.activeSelf());
+    EXPECT_EQ(shown.getComponent<engine::Text>()->text,
+              PrivacyPolicyAddress::InLines(PrivacyPolicyAddress::Configured()));
+    EXPECT_EQ(PrivacyPolicyAddress::InLines("https://a.example.com/privacy-policy/"),
+              "https://\na.example.com\n/privacy-policy/");
+}
+
 TEST_F(TitleScreenTest, AnAddressThatFailsTheCheckIsNotOpenedAndSaysWhyInOneLine) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(

@@ -12,6 +12,11 @@ HeadlessEngine::HeadlessEngine(const Content& content, const Registry& registry,
 void HeadlessEngine::frames(int n) {
     for (int i = 0; i < n; ++i) {
         engine_.input().beginFrame(pointer_);
+        pointer_.focusX = 0;
+        pointer_.focusY = 0;
+        pointer_.confirm = false;
+        pointer_.back = false;
+        pointer_.pause.reset();
         engine_.frame(step_);
     }
 }

@@ -32,7 +32,13 @@ class HeadlessEngine {
     void frames(int n);
     // Runs frames until the scene's scaled time has advanced by at least seconds.
     void runFor(double seconds);
-    void setPointer(bool down, Vec2 position) { pointer_ = {down, position}; }
+    void setPointer(bool down, Vec2 position) {
+        pointer_.down = down;
+        pointer_.position = position;
+    }
+    // The whole of the next frames' input; presses in it (focus steps, confirm, back, pause)
+    // reach the next frame only.
+    void setInput(const Input::Sample& input) { pointer_ = input; }
 
   private:
     RecordingAudio audio_;

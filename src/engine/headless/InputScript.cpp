@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 
-std::optional<std::uint64_t> parseFrame(const std::string& word) {
-    std::uint64_t value = 0;
+// The whole word as a whole number, or nullopt.
+template <class T> std::optional<T> parseWhole(const std::string& word) {
+    T value = 0;
     const auto* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
     if (ec != std::errc() || ptr != end) {
@@ -29,6 +30,40 @@ std::optional<float> parseCoordinate(const std::string& word) {
     return value;
 }
 
+std::optional<int> parseSize(const std::string& word) {
+    const auto value = parseWhole<int>(word);
+    return value && *value > 0 && *value <= 16384 ? value : std::nullopt;
+}
+
+// "NAME down|up" of a key or pad command into the command; an error, or empty.
+std::string parseKeyOrPad(const std::vector<std::string>& words, InputCommand& command) {
+    const std::string& verb = words[1];
+    if (words.size() != 4 || (words[3] != "down" && words[3] != "up")) {
+        return verb + " takes a name and down or up";
+    }
+    command.pressed = words[3] == "down";
+    if (verb == "key") {
+        command.kind = InputCommand::Kind::Key;
+        const auto key = keyNamed(words[2]);
+        if (!key) {
+            return "key \"" + escapedText(words[2]) +
+                   "\" is not one the game uses (Left, Right, Up, Down, W, A, S, D, Space, Z, X, "
+                   "P, Return, Escape, AC Back)";
+        }
+        command.key = *key;
+        return {};
+    }
+    command.kind = InputCommand::Kind::Pad;
+    const auto button = padButtonNamed(words[2]);
+    if (!button) {
+        return "pad button \"" + escapedText(words[2]) +
+               "\" is not a game-controller button (a, b, x, y, back, guide, start, leftstick, "
+               "rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)";
+    }
+    command.button = *button;
+    return {};
+}
+
 // One line's command; an empty string back means the line was fine.
 std::string parseLine(const std::string& line, std::optional<InputCommand>& out) {
     std::istringstream in(line.substr(0, line.find('#')));
@@ -40,10 +75,10 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
         return {};
     }
     if (words.size() < 2) {
-        return "expected FRAME and a command (down, move, up, click, back)";
+        return "expected FRAME and a command (down, move, up, click, back, key, pad, resize)";
     }
     InputCommand command;
-    const auto frame = parseFrame(words[0]);
+    const auto frame = parseWhole<std::uint64_t>(words[0]);
     if (!frame) {
         return "frame \"" + escapedText(words[0]) + "\" is not a whole number";
     }
@@ -72,8 +107,21 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
             return "click takes one control name";
         }
         command.control = words[2];
+    } else if (verb == "key" || verb == "pad") {
+        if (std::string what = parseKeyOrPad(words, command); !what.empty()) {
+            return what;
+        }
+    } else if (verb == "resize") {
+        command.kind = InputCommand::Kind::Resize;
+        const auto w = words.size() == 4 ? parseSize(words[2]) : std::nullopt;
+        const auto h = words.size() == 4 ? parseSize(words[3]) : std::nullopt;
+        if (!w || !h) {
+            return "resize takes a width and a height, whole pixels from 1 to 16384";
+        }
+        command.position = {static_cast<float>(*w), static_cast<float>(*h)};
     } else {
-        return "unknown command \"" + escapedText(verb) + "\" (down, move, up, click, back)";
+        return "unknown command \"" + escapedText(verb) +
+               "\" (down, move, up, click, back, key, pad, resize)";
     }
     out = command;
     return {};

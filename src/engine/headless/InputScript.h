@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/KeyPad.h"
 #include "engine/Math.h"
 
 #include <cstddef>
@@ -11,16 +12,23 @@
 
 namespace engine {
 
-// A pointer script: one command a line, "FRAME down X Y", "FRAME move X Y", "FRAME up",
-// "FRAME click NAME" or "FRAME back" (Esc, the phone's back gesture); '#' starts a comment.
-// X and Y are screen pixels, origin bottom left.
+// An input script: one command a line, "FRAME down X Y", "FRAME move X Y", "FRAME up",
+// "FRAME click NAME", "FRAME back" (the phone's back gesture), "FRAME key NAME down|up" (SDL
+// key names), "FRAME pad BUTTON down|up" (SDL game-controller button names) or "FRAME resize
+// W H" (the screen's new size); '#' starts a comment. X and Y are screen pixels, origin
+// bottom left.
 struct InputCommand {
-    enum class Kind { Down, Move, Up, Click, Back };
+    enum class Kind { Down, Move, Up, Click, Back, Key, Pad, Resize };
     std::uint64_t frame = 0;
     Kind kind = Kind::Down;
+    // A pointer's position, or a resize's width and height.
     Vec2 position;
     // The UI control a click presses.
     std::string control;
+    Key key = Key::Space;
+    PadButton button = PadButton::A;
+    // A key or button goes down (else up).
+    bool pressed = false;
     // Where it was in the file, for errors found while playing.
     std::uint64_t line = 0;
 };

@@ -10,12 +10,13 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
         pointer_.down = false;
         liftAt_.reset();
     }
-    sendsBack_ = false;
+    bool back = false;
     for (; next_ < script_.commands.size() && script_.commands[next_].frame <= frame; ++next_) {
         const InputCommand& command = script_.commands[next_];
         switch (command.kind) {
         case InputCommand::Kind::Down:
-            pointer_ = {true, command.position};
+            pointer_.down = true;
+            pointer_.position = command.position;
             break;
         case InputCommand::Kind::Move:
             pointer_.position = command.position;
@@ -24,11 +25,23 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
             pointer_.down = false;
             break;
         case InputCommand::Kind::Back:
-            sendsBack_ = true;
+            back = true;
+            break;
+        case InputCommand::Kind::Key:
+            keys_.key(command.key, command.pressed);
+            break;
+        case InputCommand::Kind::Pad:
+            keys_.padButton(command.button, command.pressed);
+            break;
+        case InputCommand::Kind::Resize:
+            if (resize_) {
+                resize_(static_cast<int>(command.position.x), static_cast<int>(command.position.y));
+            }
             break;
         case InputCommand::Kind::Click:
             if (auto centre = locate(command.control)) {
-                pointer_ = {true, *centre};
+                pointer_.down = true;
+                pointer_.position = *centre;
                 liftAt_ = command.frame + 1;
             } else {
                 error = escapedText(script_.fileName, 200) + ":" + std::to_string(command.line) +
@@ -40,7 +53,13 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
             break;
         }
     }
-    return pointer_;
+    Input::Sample sample = pointer_;
+    keys_.fill(sample);
+    if (back) {
+        sample.back = true;
+        sample.backFrom = Input::Source::Back;
+    }
+    return sample;
 }
 
 } // namespace engine

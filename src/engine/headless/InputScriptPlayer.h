@@ -9,29 +9,31 @@
 
 namespace engine {
 
-// Plays a pointer script frame by frame: what the pointer is doing in each frame, and
-// whether a back request comes with it.
+// Plays an input script frame by frame: the pointer, keys and buttons of each frame, with
+// the back requests and resizes that come with them.
 class InputScriptPlayer {
   public:
     // The screen centre of the UI control with that name, if the scene has one.
     using ControlLocator = std::function<std::optional<Vec2>(const std::string& name)>;
+    // Gives the screen its new size, in the script's order, so that later clicks of the same
+    // frame are placed on the new screen.
+    using Resizer = std::function<void(int width, int height)>;
 
-    explicit InputScriptPlayer(InputScript script) : script_(std::move(script)) {}
+    explicit InputScriptPlayer(InputScript script, Resizer resize = {})
+        : script_(std::move(script)), resize_(std::move(resize)) {}
 
-    // The pointer for frame (the engine's frame number once it has run). A click presses on
+    // The input for frame (the engine's frame number once it has run). A click presses on
     // its frame and lifts on the next; a click on a control not there sets error to
     // "FILE:LINE: what".
     Input::Sample sampleFor(std::uint64_t frame, const ControlLocator& locate, std::string& error);
-    // Whether the frame last sampled asks to go back: the caller passes it on with
-    // Input::requestBack() before running that frame.
-    bool sendsBack() const { return sendsBack_; }
 
   private:
     InputScript script_;
+    Resizer resize_;
     std::size_t next_ = 0;
     Input::Sample pointer_;
+    KeyPad keys_;
     std::optional<std::uint64_t> liftAt_;
-    bool sendsBack_ = false;
 };
 
 } // namespace engine

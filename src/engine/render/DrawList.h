@@ -29,6 +29,8 @@ struct DrawCommand {
     bool flipX = false;
     bool flipY = false;
     Rgba color;
+    // The world's drawing order (Sprite::order, TileLayer::order); equal orders keep tree order.
+    int order = 0;
 };
 
 // A frame's picture as the backends draw it: world sprites and tiles by order, then the user

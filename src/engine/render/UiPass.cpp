@@ -1,6 +1,7 @@
 #include "engine/render/UiPass.h"
 
 #include "engine/Content.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/CanvasBox.h"
 #include "engine/render/TextDrawing.h"
@@ -86,6 +87,21 @@ void drawSlider(const Slider& slider, const UiRect::Rect& rect, const CanvasBox&
     }
 }
 
+// A one-pixel frame just outside the focused control, drawn over everything.
+void drawFocus(const UiRect::Rect& rect, DrawList& out) {
+    constexpr float Width = 1;
+    const CanvasBox box = CanvasBox::from(rect, out.canvasHeight);
+    const Rgba colour{1, 0.85f, 0.2f, 1};
+    const float left = box.x - Width;
+    const float top = box.y - Width;
+    const float w = box.w + 2 * Width;
+    const float h = box.h + 2 * Width;
+    out.commands.push_back({.x = left, .y = top, .w = w, .h = Width, .color = colour});
+    out.commands.push_back({.x = left, .y = top + h - Width, .w = w, .h = Width, .color = colour});
+    out.commands.push_back({.x = left, .y = top, .w = Width, .h = h, .color = colour});
+    out.commands.push_back({.x = left + w - Width, .y = top, .w = Width, .h = h, .color = colour});
+}
+
 } // namespace
 
 void drawUi(Scene& scene, DrawList& out) {
@@ -100,14 +116,23 @@ void drawUi(Scene& scene, DrawList& out) {
             if (behaviour->removeRequested()) {
                 continue;
             }
-            if (const auto* image = dynamic_cast<const Image*>(behaviour.get())) {
-                drawImage(*image, box, out);
-            } else if (const auto* text = dynamic_cast<const Text*>(behaviour.get())) {
-                drawText(*text, box, out);
-            } else if (const auto* slider = dynamic_cast<const Slider*>(behaviour.get())) {
-                drawSlider(*slider, rect, box, out);
+            switch (behaviour->drawing()) {
+            case Behaviour::Drawing::Image:
+                drawImage(static_cast<const Image&>(*behaviour), box, out);
+                break;
+            case Behaviour::Drawing::Text:
+                drawText(static_cast<const Text&>(*behaviour), box, out);
+                break;
+            case Behaviour::Drawing::Slider:
+                drawSlider(static_cast<const Slider&>(*behaviour), rect, box, out);
+                break;
+            default:
+                break;
             }
         }
+    }
+    if (const auto focused = scene.engine().ui().focusedRect()) {
+        drawFocus(*focused, out);
     }
 }
 

@@ -40,12 +40,7 @@ struct View {
     }
 };
 
-struct Ordered {
-    int order;
-    DrawCommand command;
-};
-
-void drawSprite(const Sprite& sprite, const View& view, std::vector<Ordered>& out) {
+void drawSprite(const Sprite& sprite, const View& view, std::vector<DrawCommand>& out) {
     const SpriteFrame* frame = sprite.sprite;
     if (frame == nullptr || frame->sheet == nullptr) {
         return;
@@ -76,7 +71,8 @@ void drawSprite(const Sprite& sprite, const View& view, std::vector<Ordered>& ou
     c.x = std::round(at.x - c.pivotX);
     c.y = std::round(at.y - c.pivotY);
     c.angle = -object.rotation();
-    out.push_back({sprite.order, c});
+    c.order = sprite.order;
+    out.push_back(c);
 }
 
 // The cells that a span of the grid overlaps; a cell that only touches its end is not one.
@@ -87,7 +83,7 @@ int lastIndex(float fromGridOrigin, float cell) {
     return static_cast<int>(std::ceil(fromGridOrigin / cell)) - 1;
 }
 
-void drawTiles(const TileLayer& layer, const View& view, std::vector<Ordered>& out) {
+void drawTiles(const TileLayer& layer, const View& view, std::vector<DrawCommand>& out) {
     const Tileset* tileset = layer.tileset;
     if (tileset == nullptr || tileset->sheet == nullptr || tileset->columns <= 0 ||
         layer.width <= 0 || layer.height <= 0) {
@@ -116,22 +112,22 @@ void drawTiles(const TileLayer& layer, const View& view, std::vector<Ordered>& o
             const Vec2 topLeft =
                 view.toCanvas({origin.x + static_cast<float>(col) * cellW,
                                origin.y + static_cast<float>(layer.height - row) * cellH, 0});
-            out.push_back({layer.order,
-                           {.sheet = tileset->sheet,
-                            .sx = id % tileset->columns * tileset->tileWidth,
-                            .sy = id / tileset->columns * tileset->tileHeight,
-                            .sw = tileset->tileWidth,
-                            .sh = tileset->tileHeight,
-                            .x = std::round(topLeft.x),
-                            .y = std::round(topLeft.y),
-                            .w = static_cast<float>(tileset->tileWidth) * k,
-                            .h = static_cast<float>(tileset->tileHeight) * k,
-                            .color = Rgba{}}});
+            out.push_back({.sheet = tileset->sheet,
+                           .sx = id % tileset->columns * tileset->tileWidth,
+                           .sy = id / tileset->columns * tileset->tileHeight,
+                           .sw = tileset->tileWidth,
+                           .sh = tileset->tileHeight,
+                           .x = std::round(topLeft.x),
+                           .y = std::round(topLeft.y),
+                           .w = static_cast<float>(tileset->tileWidth) * k,
+                           .h = static_cast<float>(tileset->tileHeight) * k,
+                           .color = Rgba{},
+                           .order = layer.order});
         }
     }
 }
 
-void collect(GameObject& object, const View& view, std::vector<Ordered>& out) {
+void collect(GameObject& object, const View& view, std::vector<DrawCommand>& out) {
     // Removal waits for the frame's end, but what is going is no longer shown.
     if (!object.activeSelf() || object.destroyRequested()) {
         return;
@@ -140,10 +136,15 @@ void collect(GameObject& object, const View& view, std::vector<Ordered>& out) {
         if (behaviour->removeRequested()) {
             continue;
         }
-        if (const auto* sprite = dynamic_cast<const Sprite*>(behaviour.get())) {
-            drawSprite(*sprite, view, out);
-        } else if (const auto* layer = dynamic_cast<const TileLayer*>(behaviour.get())) {
-            drawTiles(*layer, view, out);
+        switch (behaviour->drawing()) {
+        case Behaviour::Drawing::Sprite:
+            drawSprite(static_cast<const Sprite&>(*behaviour), view, out);
+            break;
+        case Behaviour::Drawing::Tiles:
+            drawTiles(static_cast<const TileLayer&>(*behaviour), view, out);
+            break;
+        default:
+            break;
         }
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {
@@ -161,16 +162,14 @@ void drawWorld(Scene& scene, const Camera& camera, DrawList& out) {
                     out.canvasHeight,
                     band.x,
                     band.x + band.w};
-    std::vector<Ordered> world;
+    // Straight into the list, sorted there, so that no other list is made each frame.
+    const auto first = static_cast<std::ptrdiff_t>(out.commands.size());
     GameObject& root = scene.root();
     for (std::size_t i = 0; i < root.childCount(); ++i) {
-        collect(root.child(i), view, world);
+        collect(root.child(i), view, out.commands);
     }
-    std::stable_sort(world.begin(), world.end(),
-                     [](const Ordered& a, const Ordered& b) { return a.order < b.order; });
-    for (const Ordered& entry : world) {
-        out.commands.push_back(entry.command);
-    }
+    std::stable_sort(out.commands.begin() + first, out.commands.end(),
+                     [](const DrawCommand& a, const DrawCommand& b) { return a.order < b.order; });
 }
 
 } // namespace engine

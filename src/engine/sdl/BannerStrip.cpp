@@ -3,6 +3,8 @@
 #include "engine/Content.h"
 #include "engine/ui/CanvasAreas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace engine {
@@ -10,6 +12,8 @@ namespace engine {
 namespace {
 constexpr float StripHeight = 20;
 constexpr std::string_view FallbackText = "Skyrotor";
+// The strip's colour beside a banner narrower than the screen, and without a banner sprite.
+constexpr Rgba StripColour{0.15f, 0.35f, 0.6f, 1};
 
 void appendText(DrawList& list, const Font& font, float top) {
     float width = 0;
@@ -51,17 +55,27 @@ void appendBannerStrip(DrawList& list, const Content& content, BannerService::An
     strip.y = anchor == BannerService::Anchor::Top ? 0 : list.canvasHeight - StripHeight;
     strip.w = band.w;
     strip.h = StripHeight;
-    if (const SpriteFrame* sprite = content.findSprite("house_banner")) {
-        strip.sheet = sprite->sheet;
-        strip.sx = sprite->x;
-        strip.sy = sprite->y;
-        strip.sw = sprite->w;
-        strip.sh = sprite->h;
-        list.commands.push_back(strip);
+    strip.color = StripColour;
+    list.commands.push_back(strip);
+    if (const SpriteFrame* sprite = content.findSprite("house_banner");
+        sprite != nullptr && sprite->w > 0 && sprite->h > 0) {
+        // The banner keeps its aspect: as high as the strip, or narrower if the band is, centred
+        // on whole pixels.
+        const float scale = std::min(StripHeight / static_cast<float>(sprite->h),
+                                     band.w / static_cast<float>(sprite->w));
+        DrawCommand banner{.sheet = sprite->sheet,
+                           .sx = sprite->x,
+                           .sy = sprite->y,
+                           .sw = sprite->w,
+                           .sh = sprite->h,
+                           .w = static_cast<float>(sprite->w) * scale,
+                           .h = static_cast<float>(sprite->h) * scale,
+                           .color = Rgba{}};
+        banner.x = std::round(band.x + (band.w - banner.w) / 2);
+        banner.y = std::round(strip.y + (StripHeight - banner.h) / 2);
+        list.commands.push_back(banner);
         return;
     }
-    strip.color = {0.15f, 0.35f, 0.6f, 1};
-    list.commands.push_back(strip);
     if (!content.fonts.empty()) {
         appendText(list, *content.fonts.begin()->second, strip.y);
     }

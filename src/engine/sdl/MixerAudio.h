@@ -12,11 +12,12 @@ namespace engine {
 // Sound through SDL_mixer: a voice is a mixer channel (with a generation, so that a voice
 // whose channel was taken by a later sound no longer controls it). Music is streamed through
 // SDL_mixer's one music stream, a slot after the channels: decoding a whole compressed tune
-// when it starts would stall the frame. When no audio device can be opened the game goes on
-// in silence.
+// when it starts would stall the frame, and no effect can keep it from starting. Effects take
+// any free channel of many; when all of them sound, the new effect is dropped rather than one
+// cut off. When no audio device can be opened the game goes on in silence.
 class MixerAudio : public AudioDevice {
   public:
-    static constexpr int Channels = 32;
+    static constexpr int Channels = 64;
 
     MixerAudio();
     ~MixerAudio() override;

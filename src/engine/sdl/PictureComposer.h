@@ -1,16 +1,18 @@
 #pragma once
 
+#include "engine/render/CanvasLayout.h"
 #include "engine/render/DrawList.h"
-#include "engine/sdl/CanvasLayout.h"
 #include "engine/sdl/CanvasRenderer.h"
 
 #include <SDL.h>
 
 namespace engine {
 
-// Makes a frame's picture: the DrawList on the pixel-art canvas, the canvas scaled by nearest
-// neighbour (whole multiples where they fit) into a picture of the requested resolution, and
-// that picture scaled into the output (the window or a screenshot surface), letterboxed.
+// Makes a frame's picture: the DrawList on a texture of the pixel-art canvas's own size, then
+// one nearest-neighbour copy of it into the output (the window or a screenshot surface), where
+// layoutPicture places it: by whole multiples in the requested resolution, that resolution
+// fitted into the output. No picture of the requested size is ever made, so a software
+// renderer fills only the canvas's pixels and the window's.
 class PictureComposer {
   public:
     explicit PictureComposer(SDL_Renderer* renderer);
@@ -22,13 +24,12 @@ class PictureComposer {
     void compose(const DrawList& list, int resolutionW, int resolutionH, int outputW, int outputH);
 
   private:
-    static SDL_Texture* resize(SDL_Renderer* renderer, SDL_Texture* texture, int w, int h,
-                               const char* scaleQuality);
+    // The canvas texture, made again when the canvas changes size.
+    SDL_Texture* canvasTexture(int w, int h);
 
     SDL_Renderer* renderer_;
     CanvasRenderer canvasRenderer_;
     SDL_Texture* canvas_ = nullptr;
-    SDL_Texture* resolution_ = nullptr;
 };
 
 } // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/sdl/WindowHost.h"
 
 #include "engine/sdl/BannerStrip.h"
+#include "engine/sdl/SdlKeys.h"
+#include "engine/ui/Canvas.h"
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 
 namespace engine {
@@ -11,8 +15,6 @@ namespace engine {
 namespace {
 constexpr int DefaultWidth = 480;
 constexpr int DefaultHeight = 853;
-// A frame after a stall (a dragged window, a breakpoint) counts as no longer than this.
-constexpr float LongestFrame = 1.0f / 20.0f;
 
 std::optional<WindowPause::Change> pauseChange(Uint8 windowEvent) {
     using Change = WindowPause::Change;
@@ -46,6 +48,12 @@ SDL_Rect defaultWindowSize() {
 } // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Without a GPU, Mesa draws on the processor with a thread per core; for a canvas this
+    // small and one scaled copy, waking them costs several times the drawing itself, so it
+    // draws on the calling thread unless the user chose otherwise. GPU drivers ignore this.
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -53,6 +61,10 @@ std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
         return nullptr;
     }
     IMG_Init(IMG_INIT_PNG);
+    // Without gamepads the game is still played with the keyboard and the pointer.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        std::cerr << "no gamepads: " << SDL_GetError() << '\n';
+    }
     const SDL_Rect size = defaultWindowSize();
     SDL_Window* window =
         SDL_CreateWindow("Skyrotor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
@@ -87,6 +99,9 @@ WindowHost::~WindowHost() {
         engine_->setDrawer(nullptr);
     }
     composer_.reset();
+    for (SDL_GameController* controller : controllers_) {
+        SDL_GameControllerClose(controller);
+    }
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     IMG_Quit();
@@ -107,8 +122,8 @@ void WindowHost::attach(Engine& engine) {
 
 void WindowHost::updateScreenSize() {
     SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
-    if (engine_ != nullptr && outputW_ > 0 && outputH_ > 0) {
-        engine_->display().setScreenSize(outputW_, outputH_);
+    if (engine_ != nullptr) {
+        engine_->resizeScreen(outputW_, outputH_);
     }
 }
 
@@ -129,27 +144,89 @@ void WindowHost::toggleFullScreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void WindowHost::handleKey(const SDL_KeyboardEvent& key) {
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && key.repeat != 0) {
+        return;
+    }
+    if (down && key.keysym.sym == SDLK_F11) {
+        toggleFullScreen();
+    } else if (auto mapped = keyOf(key.keysym.scancode)) {
+        keys_.key(*mapped, down);
+    }
+}
+
+void WindowHost::handleController(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which)) {
+            controllers_.push_back(controller);
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        std::erase_if(controllers_, [&event](SDL_GameController* controller) {
+            const bool gone = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) ==
+                              event.cdevice.which;
+            if (gone) {
+                SDL_GameControllerClose(controller);
+            }
+            return gone;
+        });
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (auto button = padButtonOf(event.cbutton.button)) {
+            keys_.padButton(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+            event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+            SDL_GameController* controller = SDL_GameControllerFromInstanceID(event.caxis.which);
+            if (controller != nullptr) {
+                constexpr float Full = 32767.0f;
+                // SDL's y grows downwards; the game's grows up the screen.
+                keys_.stick(static_cast<float>(
+                                SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX)) /
+                                Full,
+                            -static_cast<float>(
+                                SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY)) /
+                                Full);
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void WindowHost::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         quit_ = true;
         break;
     case SDL_WINDOWEVENT:
+        // Full-screen switches and rotations arrive as size changes too.
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             updateScreenSize();
         } else if (auto change = pauseChange(event.window.event)) {
+            // The game stands still until the window is back, and then shows its pause panel.
+            if (*change == WindowPause::Change::FocusLost) {
+                engine_->input().requestPause(Input::Source::Focus);
+            }
             engine_->setPaused(pause_.apply(*change));
         }
         break;
     case SDL_KEYDOWN:
-        if (event.key.repeat != 0) {
-            break;
-        }
-        if (event.key.keysym.sym == SDLK_F11) {
-            toggleFullScreen();
-        } else if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
-            engine_->input().requestBack();
-        }
+    case SDL_KEYUP:
+        handleKey(event.key);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        handleController(event);
         break;
     default:
         pointer_.handle(event, window_);
@@ -159,8 +236,8 @@ void WindowHost::handle(const SDL_Event& event) {
 
 bool WindowHost::step() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = std::min(LongestFrame, static_cast<float>(now - lastCounter_) /
-                                                static_cast<float>(SDL_GetPerformanceFrequency()));
+    const double elapsed = static_cast<double>(now - lastCounter_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
@@ -169,18 +246,25 @@ bool WindowHost::step() {
         return false;
     }
     Display& display = engine_->display();
-    const float resolutionW = static_cast<float>(display.resolutionWidth());
-    const float resolutionH = static_cast<float>(display.resolutionHeight());
     const PictureLayout layout =
-        layoutPicture(list_.canvasWidth, list_.canvasHeight, resolutionW, resolutionH,
-                      static_cast<float>(outputW_), static_cast<float>(outputH_));
-    engine_->input().beginFrame(
-        {pointer_.down(), windowToScreen(pointer_.position(), layout.canvasInOutput,
-                                         static_cast<float>(display.screenWidth()),
-                                         static_cast<float>(display.screenHeight()))});
-    pointer_.frameTaken();
+        layoutPicture(Canvas::width(display), Canvas::height(display),
+                      static_cast<float>(display.resolutionWidth()),
+                      static_cast<float>(display.resolutionHeight()), static_cast<float>(outputW_),
+                      static_cast<float>(outputH_));
+    Input::Sample input;
+    input.down = pointer_.down();
+    input.position = windowToScreen(pointer_.position(), layout.canvasInOutput,
+                                    static_cast<float>(display.screenWidth()),
+                                    static_cast<float>(display.screenHeight()));
     applyVSync();
-    engine_->frame(dt);
+    for (int steps = stepper_.advance(elapsed); steps > 0; --steps) {
+        // Presses reach the first step only; what is held, every step.
+        keys_.fill(input);
+        engine_->input().beginFrame(input);
+        pointer_.frameTaken();
+        engine_->frame(static_cast<float>(FixedStep::Step));
+    }
+    // A frame without a step shows the last picture again.
     composer_->compose(list_, display.resolutionWidth(), display.resolutionHeight(), outputW_,
                        outputH_);
     SDL_RenderPresent(renderer_);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/FixedStep.h"
+#include "engine/KeyPad.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/HouseBanner.h"
 #include "engine/sdl/MixerAudio.h"
@@ -12,6 +14,7 @@
 #include <SDL.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +40,8 @@ class WindowHost {
     void updateScreenSize();
     void applyVSync();
     void toggleFullScreen();
+    void handleKey(const SDL_KeyboardEvent& key);
+    void handleController(const SDL_Event& event);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -45,6 +50,9 @@ class WindowHost {
     SdlBrowser browser_;
     PointerTracker pointer_;
     WindowPause pause_;
+    FixedStep stepper_;
+    KeyPad keys_;
+    std::vector<SDL_GameController*> controllers_;
     std::unique_ptr<PictureComposer> composer_;
     Engine* engine_ = nullptr;
     DrawList list_;

@@ -12,6 +12,8 @@ struct SpriteFrame;
 // the pointer.
 class Image : public Behaviour {
   public:
+    Image() : Behaviour(Drawing::Image) {}
+
     const SpriteFrame* sprite = nullptr;
     Rgba color;
     bool tiled = false;

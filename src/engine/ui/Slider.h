@@ -13,6 +13,8 @@ struct SpriteFrame;
 // emits "slider" {value} and calls onValueChanged with the new value.
 class Slider : public Behaviour {
   public:
+    Slider() : Behaviour(Drawing::Slider) {}
+
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;

@@ -12,6 +12,8 @@ struct Font;
 // A line (or lines, split at '\n') of pixel-font text inside its UiRect.
 class Text : public Behaviour {
   public:
+    Text() : Behaviour(Drawing::Text) {}
+
     enum class Align { Left, Center, Right };
 
     std::string text;

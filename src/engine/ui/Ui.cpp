@@ -53,6 +53,7 @@ Vec2 Ui::toCanvas(Vec2 screen) const {
 
 void Ui::process(Scene& scene) {
     const Input& input = engine_->input();
+    focus_.process(scene, input);
     const Vec2 point = toCanvas(input.position());
     GameObject* top = controlAt(scene, point);
     pointerOverControl_ = top != nullptr;

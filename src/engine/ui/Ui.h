@@ -2,6 +2,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/ui/UiFocus.h"
 
 #include <optional>
 #include <string_view>
@@ -24,6 +25,9 @@ class Ui {
     void process(Scene& scene);
     // The pointer's current position (down or not) is over a control.
     bool pointerOverControl() const { return pointerOverControl_; }
+    // Where the keyboard's and gamepad's focus is, to be drawn; nullopt with none.
+    std::optional<UiRect::Rect> focusedRect() const { return focus_.focusedRect(); }
+    const Behaviour* focusedControl() const { return focus_.focused(); }
 
     // Presses the topmost active button of that name, as a click would; false when there is
     // none or it is not interactable.
@@ -39,6 +43,7 @@ class Ui {
     Vec2 toCanvas(Vec2 screenPoint) const;
 
     Engine* engine_;
+    UiFocus focus_;
     bool pointerOverControl_ = false;
     Ref<Button> pressedButton_;
     Ref<Slider> draggedSlider_;

@@ -1,4 +1,4 @@
-#include "engine/sdl/CanvasLayout.h"
+#include "engine/render/CanvasLayout.h"
 
 #include <algorithm>
 #include <cmath>

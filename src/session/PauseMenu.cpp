@@ -1,0 +1,94 @@
+#include "session/PauseMenu.h"
+
+#include "engine/Engine.h"
+#include "session/GameManager.h"
+
+namespace game {
+
+namespace {
+const char* sourceName(engine::Input::Source source) {
+    using Source = engine::Input::Source;
+    switch (source) {
+    case Source::Key:
+        return "key";
+    case Source::Back:
+        return "back";
+    case Source::Pad:
+        return "pad";
+    case Source::Focus:
+        return "focus";
+    case Source::Button:
+        return "button";
+    }
+    return "key";
+}
+} // namespace
+
+PauseMenu* PauseMenu::_instance = nullptr;
+
+void PauseMenu::onCreated() {
+    _instance = this;
+}
+
+void PauseMenu::onDestroyed() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+    if (_isPaused) {
+        engine().setSoundHeld(false);
+    }
+}
+
+void PauseMenu::onUpdate() {
+    const engine::Input& input = engine().input();
+    const GameManager* session = GameManager::Instance();
+    if (session != nullptr && session->IsGameOver()) {
+        return;
+    }
+    if (const auto back = input.back()) {
+        _isPaused ? Resume(*back) : Pause(*back);
+    } else if (const auto pause = input.pause()) {
+        if (!_isPaused) {
+            Pause(*pause);
+        } else if (*pause != engine::Input::Source::Focus) {
+            Resume(*pause);
+        }
+    }
+}
+
+void PauseMenu::Pause(engine::Input::Source source) {
+    if (_isPaused) {
+        return;
+    }
+    _isPaused = true;
+    engine::Clock& clock = engine().clock();
+    _timeScaleBefore = clock.timeScale();
+    clock.setTimeScale(0);
+    engine().setSoundHeld(true);
+    if (engine::GameObject* panel = _pausePanel.get()) {
+        panel->setActive(true);
+    }
+    engine().events().emit("pause", {{"action", "on"}, {"source", sourceName(source)}});
+}
+
+void PauseMenu::Resume(engine::Input::Source source) {
+    if (!_isPaused) {
+        return;
+    }
+    _isPaused = false;
+    engine().clock().setTimeScale(_timeScaleBefore);
+    engine().setSoundHeld(false);
+    if (engine::GameObject* panel = _pausePanel.get()) {
+        panel->setActive(false);
+    }
+    engine().events().emit("pause", {{"action", "off"}, {"source", sourceName(source)}});
+}
+
+void PauseMenu::ClickTitle() {
+    Resume(engine::Input::Source::Button);
+    if (GameManager* session = GameManager::Instance()) {
+        session->GameEnd();
+    }
+}
+
+} // namespace game

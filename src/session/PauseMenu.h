@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Handle.h"
+#include "engine/Input.h"
+
+namespace engine {
+class GameObject;
+class Registry;
+} // namespace engine
+
+namespace game {
+
+// The game scene's pause: Esc, the back gesture, P, a gamepad's Start or B, and the window
+// losing focus stop the game (time scale 0, sound held) and show a small panel with the way
+// back in and the way to the title. Back and the pause keys resume it again; losing focus
+// never does. A game over keeps its own panel and takes no pause.
+class PauseMenu : public engine::Behaviour {
+  public:
+    // The game scene's pause, while there is one.
+    static PauseMenu* Instance() { return _instance; }
+    bool IsPaused() const { return _isPaused; }
+
+    void Pause(engine::Input::Source source);
+    void Resume(engine::Input::Source source);
+    // For the panel's buttons.
+    void ClickResume() { Resume(engine::Input::Source::Button); }
+    void ClickTitle();
+
+    void onCreated() override;
+    void onUpdate() override;
+    void onDestroyed() override;
+
+  private:
+    friend void registerSession(engine::Registry& registry);
+
+    static PauseMenu* _instance;
+    engine::Ref<engine::GameObject> _pausePanel;
+    bool _isPaused = false;
+    float _timeScaleBefore = 1;
+};
+
+} // namespace game
