@@ -1,7 +1,9 @@
 #include "player/DragSteering.h"
 
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 #include <cmath>
 
@@ -9,7 +11,16 @@ namespace game {
 
 engine::Vec3 DragSteering::GetViewportPoint(const engine::Camera& camera, float mousePositionX,
                                             float mousePositionY) {
-    return camera.screenToViewport({mousePositionX, mousePositionY * VerticalFactor, 0});
+    engine::Vec3 point =
+        camera.screenToViewport({mousePositionX, mousePositionY * VerticalFactor, 0});
+    // On a screen wider than the portrait band, sideways travel counts against the band, as it
+    // does on a phone, so a drag across the playfield moves the helicopter as far there.
+    const engine::Display& display = camera.engine().display();
+    const float bandShare = engine::Canvas::areas(display).band.w / engine::Canvas::width(display);
+    if (bandShare < 1) {
+        point.x /= bandShare;
+    }
+    return point;
 }
 
 float DragSteering::SnapY(float y) {

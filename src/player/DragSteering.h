@@ -24,7 +24,8 @@ struct DragSteering {
     static constexpr float MinSpeedAdjust = 0;
     static constexpr float MaxSpeedAdjust = 10;
 
-    // The main camera's viewport point of the screen point (x, y * VerticalFactor, 0).
+    // The main camera's viewport point of the screen point (x, y * VerticalFactor, 0), x
+    // measured against the portrait band's width on a wider screen.
     static engine::Vec3 GetViewportPoint(const engine::Camera& camera, float mousePositionX,
                                          float mousePositionY);
     // y to the nearest multiple of GridStep, halves to the even neighbour.

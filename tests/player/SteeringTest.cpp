@@ -1,3 +1,4 @@
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/headless/HeadlessEngine.h"
@@ -59,6 +60,29 @@ TEST_F(DragStepTest, AVerySlowVerticalDragStaysOnItsRow) {
                            15);
     }
     EXPECT_EQ(helicopter->localPosition().y, 0);
+}
+
+// A drag across the playfield moves the helicopter as far on a wide screen as on a phone: on
+// the wide screen the band is a third of the screen, and sideways travel counts against it.
+TEST_F(DragStepTest, ADragAcrossThePlayfieldMovesAsFarOnAWideScreen) {
+    engine::GameObject& cameraObject = helicopter->scene().createObject("Main Camera");
+    cameraObject.setTag("MainCamera");
+    const engine::Camera& camera = cameraObject.addComponent<engine::Camera>();
+    struct Case {
+        int width;
+        int height;
+        float bandWidth; // screen pixels
+    };
+    for (const Case c :
+         {Case{1280, 2280, 1280}, Case{1080, 2400, 1080}, Case{1920, 1080, 1080 * 128.0f / 228}}) {
+        headless->resizeScreen(c.width, c.height);
+        const float from = static_cast<float>(c.width) / 2 - c.bandWidth / 4;
+        const engine::Vec3 start = DragSteering::GetViewportPoint(camera, from, 500);
+        const engine::Vec3 end =
+            DragSteering::GetViewportPoint(camera, from + c.bandWidth / 2, 500);
+        EXPECT_NEAR(end.x - start.x, 0.5f, 1e-3f) << c.width << " x " << c.height;
+        EXPECT_EQ(end.y, start.y);
+    }
 }
 
 } // namespace
