@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 dir="$1"
 shift
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$dir" --parallel
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the build jobs (all cores otherwise).
+cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

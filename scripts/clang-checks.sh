@@ -9,5 +9,5 @@ dir=build-clang-sanitize
 CC=clang CXX=clang++ BUILD_TYPE=Debug scripts/build.sh "$dir" -DSKYROTOR_WERROR=ON \
     -DSKYROTOR_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600
+    ctest --test-dir "$dir" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600
 scripts/fuzz.sh

@@ -13,4 +13,5 @@ else
     dir=build
     scripts/build.sh "$dir" -DSKYROTOR_WERROR=ON -DSKYROTOR_BENCH=ON
 fi
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600
+# CTEST_PARALLEL_LEVEL, when set, caps the tests run at once (all cores otherwise).
+ctest --test-dir "$dir" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600

@@ -8,7 +8,7 @@ root=$(pwd)
 out="$root/build-web"
 deps="$out/deps"
 prefix="$out/prefix"
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
