@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -40,6 +42,26 @@ inline ReadAt readAtOf(std::string_view bytes) {
         std::copy(part.begin(), part.end(), out);
         return part.size();
     };
+}
+
+using SoundHeader = std::optional<float> (*)(const ReadAt& read, std::uint64_t fileSize,
+                                             std::string& reason);
+
+// A sound's length in seconds from the header of the regular file at path, or nothing with
+// why in reason (it could not be opened or read, or the header says why).
+inline std::optional<float> soundSecondsOfFile(const std::filesystem::path& path,
+                                               SoundHeader header, std::string& reason) {
+    OpenRegularFile in(path);
+    if (!in.isOpen()) {
+        reason = in.reason();
+        return std::nullopt;
+    }
+    const auto seconds = header(readAtOf(in), in.size(), reason);
+    if (!in.isOpen()) {
+        reason = in.reason();
+        return std::nullopt;
+    }
+    return seconds;
 }
 
 } // namespace engine

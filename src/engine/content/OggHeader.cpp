@@ -83,17 +83,7 @@ std::optional<float> oggSeconds(const ReadAt& read, std::uint64_t fileSize, std:
 } // namespace
 
 std::optional<float> readOggSeconds(const std::filesystem::path& file, std::string& reason) {
-    OpenRegularFile in(file);
-    if (!in.isOpen()) {
-        reason = in.reason();
-        return std::nullopt;
-    }
-    const auto seconds = oggSeconds(readAtOf(in), in.size(), reason);
-    if (!in.isOpen()) {
-        reason = in.reason();
-        return std::nullopt;
-    }
-    return seconds;
+    return soundSecondsOfFile(file, oggSeconds, reason);
 }
 
 std::optional<float> oggSecondsOf(std::string_view bytes, std::string& reason) {

@@ -73,17 +73,7 @@ std::optional<float> wavSeconds(const ReadAt& read, std::uint64_t fileSize, std:
 } // namespace
 
 std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason) {
-    OpenRegularFile in(file);
-    if (!in.isOpen()) {
-        reason = in.reason();
-        return std::nullopt;
-    }
-    const auto seconds = wavSeconds(readAtOf(in), in.size(), reason);
-    if (!in.isOpen()) {
-        reason = in.reason();
-        return std::nullopt;
-    }
-    return seconds;
+    return soundSecondsOfFile(file, wavSeconds, reason);
 }
 
 std::optional<float> wavSecondsOf(std::string_view bytes, std::string& reason) {
