@@ -1,7 +1,12 @@
-// skyrotor-make-icon SPRITES_DIR OUT.png: the application icon, the helicopter from the player's
-// sprite sheet (shadow, body, rotor) at three times its size on a round patch of sky, 128 x 128.
+// skyrotor-make-icon SPRITES_DIR OUT.png [SIZE [maskable]]: the application icon, the helicopter
+// from the player's sprite sheet (shadow, body, rotor) on a round patch of sky, SIZE pixels
+// square (128 unless given), the sprite at the largest whole scale of three to 128. A maskable
+// icon (for launchers that cut their own shape) is sky to its corners, the helicopter within
+// the middle four fifths that every mask keeps.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -9,8 +14,9 @@
 
 namespace {
 
-constexpr int Size = 128;
-constexpr int Scale = 3;
+constexpr int DefaultSize = 128;
+constexpr int ScalePer128 = 3;
+constexpr int LargestSize = 1024;
 
 bool frameRect(const nlohmann::json& sheet, const std::string& name, SDL_Rect& rect) {
     const auto frame = sheet["frames"].find(name);
@@ -22,14 +28,15 @@ bool frameRect(const nlohmann::json& sheet, const std::string& name, SDL_Rect& r
     return true;
 }
 
-void fillSky(SDL_Surface* icon) {
+void fillSky(SDL_Surface* icon, int size, bool maskable) {
     const Uint32 sky = SDL_MapRGBA(icon->format, 0x4a, 0x8c, 0xd8, 0xff);
     const Uint32 none = SDL_MapRGBA(icon->format, 0, 0, 0, 0);
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) {
-            const int dx = 2 * x + 1 - Size;
-            const int dy = 2 * y + 1 - Size;
-            const bool inside = dx * dx + dy * dy <= (Size - 4) * (Size - 4);
+    const long long rim = size - size / 32;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const long long dx = 2 * x + 1 - size;
+            const long long dy = 2 * y + 1 - size;
+            const bool inside = maskable || dx * dx + dy * dy <= rim * rim;
             SDL_Rect pixel{x, y, 1, 1};
             SDL_FillRect(icon, &pixel, inside ? sky : none);
         }
@@ -39,10 +46,24 @@ void fillSky(SDL_Surface* icon) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: skyrotor-make-icon SPRITES_DIR OUT.png\n";
+    const bool maskable = argc == 5 && std::string(argv[4]) == "maskable";
+    if (argc < 3 || argc > 5 || (argc == 5 && !maskable)) {
+        std::cerr << "usage: skyrotor-make-icon SPRITES_DIR OUT.png [SIZE [maskable]]\n";
         return 2;
     }
+    int size = DefaultSize;
+    if (argc >= 4) {
+        char* end = nullptr;
+        const long asked = std::strtol(argv[3], &end, 10);
+        if (*argv[3] == '\0' || *end != '\0' || asked < 16 || asked > LargestSize) {
+            std::cerr << "skyrotor-make-icon: the size must be a whole number of pixels from 16 to "
+                      << LargestSize << '\n';
+            return 2;
+        }
+        size = static_cast<int>(asked);
+    }
+    // Whole scales keep the pixel art's pixels square.
+    const int scale = std::max(1, size * ScalePer128 * (maskable ? 4 : 5) / (DefaultSize * 5));
     const std::string dir = argv[1];
     std::ifstream in(dir + "/player.json");
     const nlohmann::json sheet = nlohmann::json::parse(in, nullptr, false);
@@ -55,8 +76,8 @@ int main(int argc, char** argv) {
         std::cerr << dir << "/player.png: " << IMG_GetError() << '\n';
         return 1;
     }
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_RGBA32);
-    fillSky(icon);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    fillSky(icon, size, maskable);
     SDL_SetSurfaceBlendMode(art, SDL_BLENDMODE_BLEND);
     // Shadow a little down and right, then the body, then the rotor over it.
     const std::pair<const char*, int> parts[] = {
@@ -67,9 +88,9 @@ int main(int argc, char** argv) {
             std::cerr << dir << "/player.json: no frame \"" << name << "\"\n";
             return 1;
         }
-        SDL_Rect dest{(Size - source.w * Scale) / 2 + offset * Scale,
-                      (Size - source.h * Scale) / 2 + offset * Scale, source.w * Scale,
-                      source.h * Scale};
+        SDL_Rect dest{(size - source.w * scale) / 2 + offset * scale,
+                      (size - source.h * scale) / 2 + offset * scale, source.w * scale,
+                      source.h * scale};
         SDL_BlitScaled(art, &source, icon, &dest);
     }
     const int saved = IMG_SavePNG(icon, argv[2]);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/ (skyrotor.html/.js/.wasm/.data). SDL2, SDL2_image
-# and SDL2_mixer are compiled for Emscripten from Debian's own source packages, so nothing comes
+# Builds the browser version into build-web/site/ (the page, the game's .js/.wasm/.data named by
+# their build, the web app manifest and its icons, the service worker). SDL2, SDL2_image and
+# SDL2_mixer are compiled for Emscripten from Debian's own source packages, so nothing comes
 # from anywhere but Debian's repositories.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,8 +86,14 @@ build_library SDL2_mixer "$(source_dir libsdl2-mixer)" \
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF \
     -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVPACK=OFF
 
+# The site's icons are painted from the sprites by the desktop build's icon maker, as the
+# desktop icon is; only that program is built for this machine.
+host="$out/host"
+cmake -S "$root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYROTOR_TOOLS=OFF >/dev/null
+cmake --build "$host" -j "$jobs" --target skyrotor-make-icon
+
 emcmake cmake -S "$root" -B "$out" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DSKYROTOR_WEB=ON -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix"
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DSKYROTOR_ICON_MAKER="$host/packaging/skyrotor-make-icon"
 cmake --build "$out" -j "$jobs"
-echo "Built $out/skyrotor.html"
+echo "Built the site in $out/site (open skyrotor.html there)"

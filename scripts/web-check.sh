@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
 # Checks the browser build (scripts/web-build.sh) in headless Chromium as a phone: the download's
-# size, the title, touch, the back gesture, a hidden page, rotation, the store across reloads
-# and a browser restart, start-up failures shown on the page (web/check.cjs). The title screen
-# goes to docs/screenshots/web.png. Installs Debian's chromium and npm's playwright-core (into
+# size, the title, the manifest, the service worker offline and across a new build, the wake
+# lock, the demo, sound, touch, the back gesture, a hidden page, rotation, the store across
+# reloads and a browser restart, replays the desktop build plays the same, start-up failures
+# shown on the page (web/check.cjs). Everything it makes goes into build-web/ (the screenshots
+# into build-web/screenshots). Installs Debian's chromium and npm's playwright-core (into
 # build-web/node_modules) when missing. Every check that breaks fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-web"
-# A free port unless one is given, so that two checks on one machine do not meet.
-port=${PORT:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
-
-if [ ! -f "$out/skyrotor.html" ]; then
-    echo "web check: no $out/skyrotor.html; run scripts/web-build.sh first" >&2
+if [ ! -f "$out/site/skyrotor.html" ]; then
+    echo "web check: no $out/site/skyrotor.html; run scripts/web-build.sh first" >&2
     exit 1
 fi
 # Debian's chromium, and Debian's npm where no npm came with Node.js.
@@ -33,22 +32,18 @@ if [ ! -d "$out/node_modules/playwright-core" ]; then
     npm install --prefix "$out" --no-audit --no-fund --silent
 fi
 
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >"$out/http.log" 2>&1 &
-server=$!
-trap 'kill "$server"' EXIT
-serving=""
-for _ in $(seq 100); do
-    if python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null; then
-        serving=yes
-        break
-    fi
-    sleep 0.1
-done
-if [ -z "$serving" ]; then
-    echo "web check: the HTTP server on port $port did not start (see $out/http.log)" >&2
-    exit 1
+# A second build of the same game at the same address: the site made again under another label,
+# so that its build, its file names and its cache are another build's.
+python3 web/make_site.py --build-dir "$out" --out "$out/site-second" \
+    --icon-maker "$out/host/packaging/skyrotor-make-icon" --source "$root" \
+    --version "$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' \
+        "$out/site/build.json")" \
+    --label second-build >/dev/null
+# Replays downloaded from the browser are played by the desktop build.
+desktop="$root/build/src/app/skyrotor"
+if [ ! -x "$desktop" ]; then
+    scripts/build.sh build
 fi
 
-mkdir -p docs/screenshots
-CHROMIUM=$(command -v chromium) node web/check.cjs "http://127.0.0.1:$port/skyrotor.html" \
-    "$out" "$root/docs/screenshots" "$out/node_modules"
+CHROMIUM=$(command -v chromium) node web/check.cjs "$out/site" "$out/site-second" "$out" \
+    "$out/node_modules" "$desktop"

@@ -1,17 +1,49 @@
 // Drives the browser build in headless Chromium as a phone's player would, one check after the
-// other; the first that breaks fails the run with its name and why.
-// node web/check.cjs URL BUILD_DIR SCREENSHOT_DIR NODE_MODULES
+// other; the first that breaks fails the run with its name and why. It serves the site itself,
+// so that it can cut the network off and put a second build at the same address.
+// node web/check.cjs SITE SECOND_SITE WORK_DIR NODE_MODULES DESKTOP_GAME
 'use strict';
+const childProcess = require('child_process');
 const fs = require('fs');
+const http = require('http');
 const path = require('path');
 const zlib = require('zlib');
 const { readPng } = require('./png-pixels.cjs');
-const [url, buildDir, screenshotDir, modules] = process.argv.slice(2);
+const [siteDir, secondSiteDir, buildDir, modules, desktopGame] = process.argv.slice(2);
 const { chromium } = require(path.join(modules, 'playwright-core'));
+const screenshotDir = path.join(buildDir, 'screenshots');
 
-// What a player downloads, gzip-compressed as a server would send it.
+// What a player downloads, gzip-compressed as a server would send it: the page and every file
+// the worker keeps.
 const DownloadLimit = 3 * 1024 * 1024;
-const DownloadFiles = ['skyrotor.html', 'skyrotor.js', 'skyrotor.wasm', 'skyrotor.data'];
+const siteBuild = (dir) => JSON.parse(fs.readFileSync(path.join(dir, 'build.json'), 'utf8'));
+
+// The address the phone opens: a folder served from here, which can go offline or be replaced.
+const Served = path.join(buildDir, 'served');
+const Types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json', '.png': 'image/png' };
+let offline = false;
+function serve(dir) {
+  fs.rmSync(Served, { recursive: true, force: true });
+  fs.cpSync(dir, Served, { recursive: true });
+}
+const server = http.createServer((request, response) => {
+  if (offline) {
+    request.socket.destroy();
+    return;
+  }
+  const file = path.join(Served, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+  if (!file.startsWith(Served + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    response.writeHead(404);
+    response.end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream',
+    'Cache-Control': 'no-cache' });
+  fs.createReadStream(file).pipe(response);
+});
+let url = null;
 // A phone held upright, three device pixels to the CSS pixel.
 const Phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true,
   isMobile: true };
@@ -21,14 +53,25 @@ const Wait = 60;
 
 class CheckFailed extends Error {}
 
+const Executable = process.env.CHROMIUM || '/usr/bin/chromium';
+const Arguments = ['--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--use-gl=swiftshader', '--enable-unsafe-swiftshader'];
+// Most checks let sound start without a gesture, so that no check waits on one by accident.
+const NoGestureForSound = '--autoplay-policy=no-user-gesture-required';
+
 function launch() {
   return chromium.launchPersistentContext(Profile, {
-    ...Phone,
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--use-gl=swiftshader',
-      '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+    ...Phone, executablePath: Executable, args: Arguments.concat([NoGestureForSound]),
   });
+}
+
+// A browser of one check's own, on a fresh profile: { context, close() }.
+async function launchOwn(own) {
+  const browser = await chromium.launch({ executablePath: Executable,
+    args: own.gestureForSound ? Arguments : Arguments.concat([NoGestureForSound]) });
+  const context = await browser.newContext(Phone);
+  return { context, close: () => browser.close() };
 }
 
 // One page of the game: its game events (the JSON lines of --events), its console and errors.
@@ -180,6 +223,43 @@ class GamePage {
     });
   }
 
+  pageState() {
+    return this.page.evaluate(() => SkyrotorPage.state());
+  }
+
+  // Resolves once the page's service worker controls it and keeps exactly the files of the
+  // build, in the one cache of that build; what it keeps.
+  workerKeeps(build) {
+    return this.until('the service worker keeping build ' + build.build, () => this.page.evaluate(
+      async (wanted) => {
+        const worker = navigator.serviceWorker.controller;
+        if (!worker) {
+          return null;
+        }
+        const workerBuild = await new Promise((resolve) => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = (event) => resolve(event.data);
+          worker.postMessage('build', [channel.port2]);
+          setTimeout(() => resolve(null), 1000);
+        });
+        const names = await caches.keys();
+        if (workerBuild !== wanted.build || names.length !== 1 ||
+            names[0] !== 'skyrotor-' + wanted.build) {
+          return null;
+        }
+        const base = new URL('.', location.href).href;
+        const kept = (await (await caches.open(names[0])).keys()).map((r) => r.url.slice(base.length));
+        const page = await (await caches.open(names[0])).match('skyrotor.html');
+        const holdsBuild = page && (await page.text()).includes(wanted.build);
+        return kept.sort().join(' ') === wanted.files.slice().sort().join(' ') && holdsBuild ?
+          kept : null;
+      }, build));
+  }
+
+  async key(name) {
+    await this.page.keyboard.press(name);
+  }
+
   async back() {
     const before = (await this.status()).frame;
     await this.page.evaluate(() => history.back());
@@ -189,17 +269,53 @@ class GamePage {
   }
 }
 
+// A replay the page handed over as a download, saved in the work folder.
+async function downloadedReplay(game, button, file) {
+  const [download] = await Promise.all([game.page.waitForEvent('download'), game.tap(button)]);
+  await download.saveAs(file);
+  return file;
+}
+
+// The game events the desktop build prints playing a replay headless.
+function desktopEvents(file) {
+  const out = childProcess.execFileSync(desktopGame, ['--headless', '--replay', file, '--events'],
+    { encoding: 'utf8', maxBuffer: 512 * 1024 * 1024 });
+  return out.split('\n').filter((line) => line.startsWith('{')).map((line) => JSON.parse(line));
+}
+
+// The browser's events over the frames the desktop's run covers must be the desktop's, one for
+// one; the first that differs is named.
+function sameEvents(label, browser, desktop) {
+  if (!desktop.length) {
+    throw new CheckFailed(label + ': the desktop build printed no events');
+  }
+  const first = desktop[0].frame;
+  const last = desktop[desktop.length - 1].frame;
+  const seen = browser.filter((e) => e.frame >= first && e.frame <= last);
+  for (let i = 0; i < Math.max(seen.length, desktop.length); i++) {
+    const a = JSON.stringify(seen[i]);
+    const b = JSON.stringify(desktop[i]);
+    if (a !== b) {
+      throw new CheckFailed(label + ': event ' + i + ' of ' + desktop.length + ' differs: browser ' +
+        a + ', desktop ' + b);
+    }
+  }
+  return desktop.length;
+}
+
 const checks = [];
-function check(name, body) {
-  checks.push({ name, body });
+// own: the check runs in a browser of its own (its clock is the check's, or its sound must wait
+// for a gesture as on a phone) rather than in the shared profile.
+function check(name, body, own = null) {
+  checks.push({ name, body, own });
 }
 
 check('download size', async () => {
   let total = 0;
-  const parts = DownloadFiles.map((file) => {
-    const size = zlib.gzipSync(fs.readFileSync(path.join(buildDir, file)), { level: 9 }).length;
+  const parts = siteBuild(siteDir).files.concat(['sw.js']).map((file) => {
+    const size = zlib.gzipSync(fs.readFileSync(path.join(siteDir, file)), { level: 9 }).length;
     total += size;
-    return file + ' ' + (size / 1024).toFixed(0) + ' KiB';
+    return file.replace(/-[0-9.]+-[0-9a-f]+\./, '.') + ' ' + (size / 1024).toFixed(0) + ' KiB';
   });
   const line = 'download ' + (total / (1024 * 1024)).toFixed(2) + ' MiB gzip (' +
     parts.join(', ') + ')';
@@ -230,6 +346,137 @@ check('title screen, drawn at CSS pixels', async (game) => {
   await game.page.screenshot({ path: path.join(screenshotDir, 'web.png') });
   return 'title ' + loaded + ' ms after navigation began; drawing buffer ' + buffer.join(' x ');
 });
+
+check('manifest valid, its icons there, the page installable', async (game) => {
+  await game.open(url + '?--events');
+  await game.scene('TitleScene');
+  const session = await game.page.context().newCDPSession(game.page);
+  const manifest = await session.send('Page.getAppManifest');
+  if (manifest.errors.length) {
+    throw new CheckFailed('the manifest has faults: ' + JSON.stringify(manifest.errors));
+  }
+  const data = JSON.parse(manifest.data);
+  const wanted = { display: 'standalone', orientation: 'portrait' };
+  for (const [key, value] of Object.entries(wanted)) {
+    if (data[key] !== value) {
+      throw new CheckFailed('the manifest\'s ' + key + ' is ' + JSON.stringify(data[key]));
+    }
+  }
+  for (const key of ['name', 'short_name', 'start_url', 'theme_color', 'background_color']) {
+    if (typeof data[key] !== 'string' || !data[key]) {
+      throw new CheckFailed('the manifest has no ' + key);
+    }
+  }
+  const sizes = [];
+  for (const icon of data.icons || []) {
+    const address = new URL(icon.src, manifest.url).href;
+    const bytes = await game.page.evaluate(async (where) => {
+      const response = await fetch(where);
+      return response.ok ? Array.from(new Uint8Array(await response.arrayBuffer())) : null;
+    }, address);
+    if (!bytes) {
+      throw new CheckFailed('the icon ' + icon.src + ' is not there');
+    }
+    const png = readPng(Buffer.from(bytes));
+    if (icon.sizes !== png.width + 'x' + png.height) {
+      throw new CheckFailed(icon.src + ' is ' + png.width + 'x' + png.height + ', not ' + icon.sizes);
+    }
+    sizes.push(icon.sizes + (icon.purpose === 'maskable' ? ' maskable' : ''));
+  }
+  if (!sizes.includes('192x192') || !sizes.includes('512x512')) {
+    throw new CheckFailed('no 192 and 512 pixel icons: ' + sizes.join(', '));
+  }
+  await game.workerKeeps(siteBuild(siteDir));
+  const installable = await session.send('Page.getInstallabilityErrors');
+  if (installable.installabilityErrors.length) {
+    throw new CheckFailed('not installable: ' + JSON.stringify(installable.installabilityErrors));
+  }
+  return 'icons ' + sizes.join(', ') + '; theme ' + data.theme_color;
+});
+
+check('service worker installed; offline, a reload reaches the title and a game starts',
+  async (game) => {
+    await game.open(url + '?--events');
+    await game.scene('TitleScene');
+    const kept = await game.workerKeeps(siteBuild(siteDir));
+    offline = true;
+    await game.page.context().setOffline(true);
+    try {
+      game.events = [];
+      await game.page.reload();
+      await game.scene('TitleScene');
+      await game.tap('StartButton');
+      await game.tap('NormalButton');
+      await game.scene('GameScene');
+    } finally {
+      offline = false;
+      await game.page.context().setOffline(false);
+    }
+    return kept.length + ' files kept';
+  });
+
+check('the screen stays awake in a game, sleeps on pause; full screen from the start tap',
+  async (game) => {
+    await game.open(url + '?--events');
+    await game.scene('TitleScene');
+    const onTitle = await game.pageState();
+    if (onTitle.wakeLockHeld || onTitle.fullScreen) {
+      throw new CheckFailed('on the title: ' + JSON.stringify(onTitle));
+    }
+    await game.tap('StartButton');
+    await game.tap('NormalButton');
+    const scene = await game.scene('GameScene');
+    await game.until('the wake lock in a game', async () => (await game.pageState()).wakeLockHeld);
+    const playing = await game.pageState();
+    await game.key('P');
+    await game.event('the pause', (e) => e.event === 'pause' && e.action === 'on' &&
+      e.frame > scene.frame);
+    await game.until('the wake lock released on pause',
+      async () => !(await game.pageState()).wakeLockHeld);
+    await game.key('P');
+    await game.event('the game resumed', (e) => e.event === 'pause' && e.action === 'off');
+    await game.until('the wake lock again on resume', async () => (await game.pageState()).wakeLockHeld);
+    if (!playing.fullScreen) {
+      throw new CheckFailed('the tap that started the game did not ask for the full screen');
+    }
+  });
+
+check('attract mode after 30 s on the title; a tap ends it and the store stays', async (game) => {
+  // The page's clock is the check's: thirty seconds pass as fast as the game can run them.
+  await game.page.clock.install();
+  await game.open(url + '?--events');
+  const title = await game.scene('TitleScene');
+  const before = await game.savedStore();
+  await game.page.clock.runFor(25000);
+  if (game.events.some((e) => e.event === 'demo')) {
+    throw new CheckFailed('a demo began before 30 s on the title');
+  }
+  await game.page.clock.runFor(6000);
+  const demo = await game.event('the demo', (e) => e.event === 'demo' && e.action === 'start');
+  await game.page.clock.runFor(3000);
+  await game.scene('GameScene', title.frame);
+  await game.page.touchscreen.tap(195, 422);
+  await game.page.clock.runFor(1000);
+  await game.event('the demo ended', (e) => e.event === 'demo' && e.action === 'stop');
+  await game.scene('TitleScene', demo.frame);
+  const after = await game.savedStore();
+  if (JSON.stringify(after) !== JSON.stringify(before)) {
+    throw new CheckFailed('the demo changed the store: ' + JSON.stringify(before) + ' to ' +
+      JSON.stringify(after));
+  }
+  return 'demo from frame ' + demo.frame;
+}, { clock: true });
+
+check('sound starts at the first tap on the title', async (game) => {
+  await game.open(url + '?--events');
+  await game.scene('TitleScene');
+  await game.animationFrames(10);
+  const before = (await game.pageState()).sound;
+  await game.page.touchscreen.tap(20, 420);
+  await game.until('the sound running after one tap', async () =>
+    (await game.pageState()).sound === 'running');
+  return 'sound ' + before + ', then running';
+}, { gestureForSound: true });
 
 check('malformed address', async (game) => {
   await game.open(url + '?--events&%&%E0%A4%A&--difficulty&hard');
@@ -424,9 +671,18 @@ check('high score survives a reload; frames a second over ten seconds of play', 
   if (!best || best.value <= 1) {
     throw new CheckFailed('no high score above the stored one by the game over');
   }
+  // The game so far, handed over from the game-over panel, plays the same on the desktop.
+  const atGameOver = await downloadedReplay(game, 'SaveReplayButton',
+    path.join(buildDir, 'game-over.replay'));
   // Giving up on the game-over panel keeps the score, and the title follows.
   await game.tap('TitleButton');
-  await game.scene('TitleScene', over.frame);
+  const title = await game.scene('TitleScene', over.frame);
+  const wholeGame = await downloadedReplay(game, 'SaveReplayButton',
+    path.join(buildDir, 'last-game.replay'));
+  const inGame = game.events.filter((e) => e.frame < title.frame);
+  const sofar = sameEvents('the replay saved at game over', inGame, desktopEvents(atGameOver));
+  const whole = sameEvents('the last game\'s replay saved on the title', inGame,
+    desktopEvents(wholeGame));
   await game.savedStore();
   await game.open(url + '?--events');
   await game.scene('TitleScene');
@@ -436,29 +692,67 @@ check('high score survives a reload; frames a second over ten seconds of play', 
       ', not the high score ' + best.value);
   }
   return 'high score ' + best.value + ' kept; ' + rate.animation.toFixed(1) +
-    ' animation frames and ' + rate.game.toFixed(1) + ' game frames a second';
+    ' animation frames and ' + rate.game.toFixed(1) + ' game frames a second; replays from ' +
+    'the game-over panel and the title give the desktop the same ' + sofar + ' and ' + whole +
+    ' events';
+});
+
+check('a second build at the same address replaces the first', async (game) => {
+  const first = siteBuild(siteDir);
+  const second = siteBuild(secondSiteDir);
+  await game.open(url + '?--events');
+  await game.scene('TitleScene');
+  await game.workerKeeps(first);
+  serve(secondSiteDir);
+  game.events = [];
+  await game.page.reload();
+  await game.scene('TitleScene');
+  const shown = await game.page.evaluate(() => SkyrotorBuild);
+  if (shown !== second.build) {
+    throw new CheckFailed('after the reload the page is build ' + shown + ', not ' + second.build);
+  }
+  // Every file the page loaded is the new build's.
+  const loaded = await game.page.evaluate(() => performance.getEntriesByType('resource')
+    .map((entry) => entry.name).filter((name) => /skyrotor-[0-9.]+-[0-9a-f]+\./.test(name)));
+  const strays = loaded.filter((name) => !name.includes(second.build));
+  if (strays.length || loaded.length < 3) {
+    throw new CheckFailed('the page loaded ' + JSON.stringify(loaded));
+  }
+  const kept = await game.workerKeeps(second);
+  return 'build ' + first.build + ' replaced by ' + second.build + ', ' + kept.length +
+    ' files kept';
 });
 
 async function main() {
+  serve(siteDir);
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  url = 'http://127.0.0.1:' + server.address().port + '/skyrotor.html';
+  fs.mkdirSync(screenshotDir, { recursive: true });
   fs.rmSync(Profile, { recursive: true, force: true });
   let context = await launch();
   let failed = false;
   let kept = null;
-  for (const { name, body } of checks) {
-    const page = await context.newPage();
+  for (const { name, body, own } of checks) {
+    const separate = own ? await launchOwn(own) : null;
+    const page = await (separate ? separate.context : context).newPage();
     const game = new GamePage(page);
+    const started = Date.now();
     try {
       const detail = await body(game);
       if (game.keptSensitivity !== undefined) {
         kept = game.keptSensitivity;
       }
-      console.log('web check: ' + name + ': ok' + (detail ? ' (' + detail + ')' : ''));
+      console.log('web check: ' + name + ': ok' + (detail ? ' (' + detail + ')' : '') + ', ' +
+        ((Date.now() - started) / 1000).toFixed(1) + ' s');
     } catch (error) {
       failed = true;
       console.error('web check: ' + name + ': FAILED: ' + error.message);
       break;
     } finally {
       await page.close();
+      if (separate) {
+        await separate.close();
+      }
     }
   }
   if (!failed) {
@@ -480,6 +774,7 @@ async function main() {
     }
   }
   await context.close();
+  server.close();
   process.exit(failed ? 1 : 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/AutoplayPlanner.h"
 
+#include "engine/PortableMath.h"
 #include "engine/Random.h"
 #include "player/DragSteering.h"
 
@@ -133,7 +134,7 @@ float AutoplayPlanner::danger(engine::Vec2 player, engine::Vec2 velocity,
         for (const Sighting& threat : sight.threats()) {
             const engine::Vec2 q = threat.at + threat.velocity * t;
             const float gap = length(p - q) - (threat.radius + PlayerRadius + Margin);
-            cost += weight * (gap < 0 ? 100 - 20 * gap : std::exp(-3 * gap));
+            cost += weight * (gap < 0 ? 100 - 20 * gap : engine::portable::exp(-3 * gap));
         }
     }
     return cost;
@@ -149,7 +150,7 @@ engine::Vec2 AutoplayPlanner::decide(engine::Vec2 player, const AutoplaySight& s
             const float angle =
                 2 * std::numbers::pi_v<float> * static_cast<float>(i % Directions) / Directions;
             const float speed = i > Directions ? skill_.mostStep : skill_.mostStep * 0.4f;
-            v = {speed * std::cos(angle), speed * std::sin(angle)};
+            v = {speed * engine::portable::cos(angle), speed * engine::portable::sin(angle)};
         }
         // The goal pulls on the next position only: the look-ahead is for what comes.
         const engine::Vec2 next = clampToRange(player + v);

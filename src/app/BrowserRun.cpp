@@ -1,6 +1,10 @@
 #include "app/BrowserRun.h"
 
+#include "app/AttractMode.h"
 #include "app/Autoplay.h"
+#include "app/BrowserPage.h"
+#include "app/BrowserStore.h"
+#include "app/GameReplays.h"
 #include "engine/Engine.h"
 #include "engine/EscapedText.h"
 #include "engine/sdl/WindowHost.h"
@@ -8,8 +12,11 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -23,9 +30,31 @@ EM_JS(void, markRunning, (), { Module.skyrotorRunning = true; });
 // hands the new size to the engine, whose display fits the picture again as at start-up.
 struct BrowserLoop {
     engine::WindowHost& host;
+    engine::Engine& engine;
+    const AttractMode* attract;
+    std::string scene;
+    bool awake = false;
+
+    // A game is in progress while the game scene runs, neither paused nor over (both stop its
+    // clock), and it is the player's, not the title's demo.
+    bool playing() const {
+        return scene == "GameScene" && engine.clock().timeScale() > 0 && !engine.paused() &&
+               (attract == nullptr || !attract->running());
+    }
 
     void step() {
         host.step();
+        const std::string now = engine.scene() != nullptr ? engine.scene()->name() : "";
+        if (now != scene) {
+            scene = now;
+            if (scene == "GameScene" && attract != nullptr && !attract->running()) {
+                browser_page::gameStarting();
+            }
+        }
+        if (playing() != awake) {
+            awake = !awake;
+            browser_page::keepAwake(awake);
+        }
         // SDL turns vertical sync off by moving the page's loop onto timeouts, which run as
         // often as they can; the loop belongs on the animation frames, one frame each.
         int mode = 0;
@@ -61,11 +90,26 @@ int runBrowser(const RunSettings& settings) {
     if (settings.options.events) {
         engine.events().setSink(&std::cout);
     }
-    // Touches are ignored while the game flies itself.
-    static Autoplay autoplay(engine);
-    if (settings.options.launch.autoplay) {
-        engine.input().setSource([] { return autoplay.next(); });
+    const CommandLine& options = settings.options;
+    // Touches are ignored while the game flies itself; otherwise the title plays a demo when
+    // left alone, as in the window.
+    Autoplay autoplay(engine, options.seed, options.autoplaySkill);
+    std::unique_ptr<AttractMode> attract;
+    if (options.launch.autoplay) {
+        engine.input().setSource([&autoplay] { return autoplay.next(); });
+    } else if (settings.content.findTemplate(AttractMode::LabelTemplate) != nullptr) {
+        attract = std::make_unique<AttractMode>(engine, options.seed);
+    } else {
+        std::cerr << "skyrotor: no template " << AttractMode::LabelTemplate
+                  << "; the title screen shows no demo\n";
     }
+    // Each game is kept in the store's folder, which lives in IndexedDB, and is the player's
+    // to download from the game-over panel and the title.
+    GameReplays games(engine, settings.fit,
+                      {std::filesystem::path(BrowserStore::Folder) / GameReplays::LastReplayName},
+                      [&attract] { return attract && attract->running(); });
+    games.setSaved(copyStoreFolderToDatabase);
+    games.offerToPlayer(browser_page::downloadReplay);
     engine.loadSceneNow(settings.firstScene);
     running = &engine;
     std::cout << "skyrotor: running in the browser\n";
@@ -73,7 +117,7 @@ int runBrowser(const RunSettings& settings) {
     markRunning();
     // 0 frames a second: the browser's animation frame. The loop never returns here, so
     // everything on this stack lives as long as the page.
-    BrowserLoop loop{*host};
+    BrowserLoop loop{*host, engine, attract.get(), {}, false};
     emscripten_set_main_loop_arg(frame, &loop, 0, true);
     return 0;
 }

@@ -4,10 +4,9 @@
 
 namespace app {
 
-void BrowserStore::save() {
-    JsonFileStore::save();
-    // A failed copy leaves the database as it was; the next save tries again. The count of
-    // copies under way tells the page (and the browser check) when the database is up to date.
+void copyStoreFolderToDatabase() {
+    // The count of copies under way tells the page (and the browser check) when the database
+    // is up to date.
     EM_ASM({
         Module.skyrotorStoreCopies = (Module.skyrotorStoreCopies || 0) + 1;
         FS.syncfs(
@@ -18,6 +17,11 @@ void BrowserStore::save() {
                 }
             });
     });
+}
+
+void BrowserStore::save() {
+    JsonFileStore::save();
+    copyStoreFolderToDatabase();
 }
 
 } // namespace app

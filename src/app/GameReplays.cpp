@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EscapedText.h"
+#include "replay/ReplayFile.h"
 
 #include <iostream>
 
@@ -15,8 +16,43 @@ GameReplays::GameReplays(engine::Engine& engine, ReplayFit fit,
 }
 
 GameReplays::~GameReplays() {
+    if (engine_->replayKeeper() == this) {
+        engine_->setReplayKeeper(nullptr);
+    }
     engine_->setSceneTap(nullptr);
     save();
+}
+
+void GameReplays::offerToPlayer(Deliver deliver) {
+    deliver_ = std::move(deliver);
+    engine_->setReplayKeeper(this);
+}
+
+bool GameReplays::hasReplay() const {
+    if (!deliver_ || skip_()) {
+        return false;
+    }
+    if (recorder_.current() != nullptr) {
+        return !recorder_.current()->frames.empty();
+    }
+    std::error_code error;
+    return !files_.empty() && std::filesystem::is_regular_file(files_.front(), error);
+}
+
+bool GameReplays::saveReplay() {
+    if (!hasReplay()) {
+        return false;
+    }
+    if (const replay::Replay* game = recorder_.current()) {
+        return deliver_(replay::encodeReplay(*game));
+    }
+    std::string error;
+    const std::optional<replay::Replay> last = loadReplay(files_.front(), fit_, error);
+    if (!last) {
+        std::cerr << engine::escapedLine(error) << '\n';
+        return false;
+    }
+    return deliver_(replay::encodeReplay(*last));
 }
 
 void GameReplays::sceneStarting(const std::string& name) {
@@ -35,9 +71,12 @@ void GameReplays::save() {
         return;
     }
     for (const auto& file : files_) {
-        if (std::string error; !saveReplay(file, *game, error)) {
+        if (std::string error; !app::saveReplay(file, *game, error)) {
             std::cerr << engine::escapedLine(error) << '\n';
         }
+    }
+    if (saved_) {
+        saved_();
     }
 }
 

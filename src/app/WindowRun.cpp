@@ -3,6 +3,7 @@
 #include "app/AttractMode.h"
 #include "app/Autoplay.h"
 #include "app/GameReplays.h"
+#include "engine/AtomicFile.h"
 #include "engine/Engine.h"
 #include "engine/EscapedText.h"
 #include "engine/sdl/WindowHost.h"
@@ -10,10 +11,34 @@
 #include "screens/ApplicationResolution.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
+#include <span>
 #include <thread>
 
 namespace app {
+
+namespace {
+
+// SAVE REPLAY in the window keeps a copy in the data folder, named by the moment, and says where.
+bool keepCopy(const std::filesystem::path& folder, std::span<const std::uint8_t> bytes) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "skyrotor-%Y%m%d-%H%M%S.replay", &local);
+    const std::filesystem::path file = folder / name;
+    std::string error;
+    if (!engine::replaceFileAtomically(
+            file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error)) {
+        std::cerr << engine::escapedLine(error) << '\n';
+        return false;
+    }
+    std::cout << "skyrotor: replay saved as " << engine::escapedText(file.string(), 400) << '\n';
+    return true;
+}
+
+} // namespace
 
 int runWindow(const RunSettings& settings) {
     const CommandLine& options = settings.options;
@@ -64,6 +89,12 @@ int runWindow(const RunSettings& settings) {
         }
         games = std::make_unique<GameReplays>(engine, settings.fit, std::move(files),
                                               [&attract] { return attract && attract->running(); });
+        if (!settings.dataFolder.empty()) {
+            games->offerToPlayer(
+                [folder = settings.dataFolder](std::span<const std::uint8_t> bytes) {
+                    return keepCopy(folder, bytes);
+                });
+        }
         engine.loadSceneNow(settings.firstScene);
     }
 

@@ -3,6 +3,7 @@
 #include "enemies/EnemyState.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "engine/Sprite.h"
 #include "playfield/Borders.h"
 #include "playfield/Session.h"
@@ -45,8 +46,8 @@ void EnemyController::onCreated() {
 void EnemyController::UpdateTransform() {
     engine::GameObject& self = gameObject();
     const float step = _moveSpeed * Delta();
-    self.translate(
-        {std::cos(_moveDirectionRadian) * step, std::sin(_moveDirectionRadian) * step, 0});
+    self.translate({engine::portable::cos(_moveDirectionRadian) * step,
+                    engine::portable::sin(_moveDirectionRadian) * step, 0});
     const engine::Vec3 p = self.localPosition();
     if (p.x > playfield::DisappearBorderX || p.x < -playfield::DisappearBorderX ||
         p.y > playfield::DisappearBorderY || p.y < -playfield::DisappearBorderY) {
@@ -70,7 +71,7 @@ void EnemyController::RotateBody() {
         return;
     }
     const engine::Vec3 v = player->position() - gameObject().position();
-    RotateBody(std::atan2(v.y, v.x) * engine::RadToDeg);
+    RotateBody(engine::portable::atan2(v.y, v.x) * engine::RadToDeg);
 }
 
 void EnemyController::Step(std::initializer_list<EnemyState**> machines, BodyFacing facing) {

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyController.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "playfield/Session.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ EnemyState* EnemyStateSearchPlayer::Update(EnemyController& enemyController) {
     }
     const engine::Vec3 target = player->position();
     const engine::Vec3 self = enemyController.gameObject().position();
-    if (std::hypot(target.x - self.x, target.y - self.y) >= _distance) {
+    if (engine::portable::hypot(target.x - self.x, target.y - self.y) >= _distance) {
         return this;
     }
     if (NextEnemyState() != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyController.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "playfield/Session.h"
 
 #include <cmath>
@@ -15,7 +16,8 @@ EnemyState* EnemyStateTurningPlayer::Update(EnemyController& enemyController) {
     }
     const engine::Vec3 target = player->position();
     const engine::Vec3 self = enemyController.gameObject().position();
-    enemyController.SetMoveDirectionRadian(std::atan2(target.y - self.y, target.x - self.x));
+    enemyController.SetMoveDirectionRadian(
+        engine::portable::atan2(target.y - self.y, target.x - self.x));
     return NextEnemyState();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 
 #include <algorithm>
 #include <bit>
@@ -177,8 +178,8 @@ void ContactSystem::step() {
             body.hx = size.x * 0.5f * std::abs(scale.x);
             body.hy = size.y * 0.5f * std::abs(scale.y);
             const float r = o.rotation() * DegToRad;
-            body.cos = std::cos(r);
-            body.sin = std::sin(r);
+            body.cos = engine::portable::cos(r);
+            body.sin = engine::portable::sin(r);
             const float ex = std::abs(body.hx * body.cos) + std::abs(body.hy * body.sin);
             const float ey = std::abs(body.hx * body.sin) + std::abs(body.hy * body.cos);
             body.minX = body.cx - ex;

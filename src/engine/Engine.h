@@ -7,9 +7,11 @@
 #include "engine/Content.h"
 #include "engine/Display.h"
 #include "engine/EventLog.h"
+#include "engine/Haptics.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
+#include "engine/ReplayKeeper.h"
 #include "engine/Scene.h"
 #include "engine/Store.h"
 #include "engine/ui/Ui.h"
@@ -27,6 +29,7 @@ struct Platform {
     Store& store;
     BannerService& banner;
     Browser& browser;
+    Haptics& haptics;
 };
 
 // The engine: its services, the current scene and the frame. The host (the SDL loop, the
@@ -51,6 +54,7 @@ class Engine {
     Store& store() const { return storeOverride_ != nullptr ? *storeOverride_ : platform_.store; }
     BannerService& banner() const { return platform_.banner; }
     Browser& browser() const { return platform_.browser; }
+    Haptics& haptics() const { return platform_.haptics; }
     const Content& content() const { return *content_; }
     const Registry& registry() const { return *registry_; }
 
@@ -82,6 +86,10 @@ class Engine {
     // throw-away one.
     void setStoreOverride(Store* store) { storeOverride_ = store; }
 
+    // Who hands replays to the player; none unless the host offers it (the browser does).
+    void setReplayKeeper(ReplayKeeper* keeper) { replayKeeper_ = keeper; }
+    ReplayKeeper* replayKeeper() const { return replayKeeper_; }
+
     // While paused (the window lost focus) frames neither run nor advance the clock.
     void setPaused(bool paused);
     bool paused() const { return paused_; }
@@ -110,6 +118,7 @@ class Engine {
     std::function<float(float)> frameTap_;
     std::function<void(const std::string&)> sceneTap_;
     Store* storeOverride_ = nullptr;
+    ReplayKeeper* replayKeeper_ = nullptr;
     bool paused_ = false;
     bool soundHeld_ = false;
 };

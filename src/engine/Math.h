@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PortableMath.h"
+
 #include <cmath>
 
 namespace engine {
@@ -44,8 +46,8 @@ inline Vec3 rotateZ(Vec3 v, float degrees) {
         return v;
     }
     const float r = degrees * DegToRad;
-    const float c = std::cos(r);
-    const float s = std::sin(r);
+    const float c = engine::portable::cos(r);
+    const float s = engine::portable::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 

@@ -1,6 +1,7 @@
 #include "ground/CannonController.h"
 
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "engine/Sprite.h"
 #include "ground/CannonState.h"
 #include "playfield/Session.h"
@@ -52,7 +53,7 @@ void CannonController::RotateBody() {
     }
     engine::GameObject& self = gameObject();
     const engine::Vec3 v = player->position() - self.position();
-    self.setRotation(sixteenStepRotation(std::atan2(v.y, v.x) * engine::RadToDeg));
+    self.setRotation(sixteenStepRotation(engine::portable::atan2(v.y, v.x) * engine::RadToDeg));
 }
 
 bool CannonController::Damage() {

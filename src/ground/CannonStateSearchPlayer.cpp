@@ -1,6 +1,7 @@
 #include "ground/CannonStateSearchPlayer.h"
 
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "ground/CannonController.h"
 #include "playfield/Session.h"
 
@@ -15,7 +16,7 @@ CannonState* CannonStateSearchPlayer::Update(CannonController& cannonController)
     }
     const engine::Vec3 target = player->position();
     const engine::Vec3 self = cannonController.gameObject().position();
-    if (std::hypot(target.x - self.x, target.y - self.y) > _distance) {
+    if (engine::portable::hypot(target.x - self.x, target.y - self.y) > _distance) {
         return this;
     }
     return NextCannonState();

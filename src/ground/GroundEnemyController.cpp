@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "ground/CannonController.h"
@@ -43,8 +44,8 @@ void GroundEnemyController::onUpdate() {
     engine::GameObject& self = gameObject();
     const float r = _moveDirectionDegree * engine::DegToRad;
     const float step = _moveSpeed * engine().clock().delta();
-    self.setLocalPosition(self.localPosition() +
-                          engine::Vec3{std::cos(r) * step, std::sin(r) * step, 0});
+    self.setLocalPosition(self.localPosition() + engine::Vec3{engine::portable::cos(r) * step,
+                                                              engine::portable::sin(r) * step, 0});
     if (HasLeftThePlay()) {
         scene().destroy(self);
     }

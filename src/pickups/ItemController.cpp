@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "playfield/Borders.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ void ItemController::onUpdate() {
     engine::GameObject& self = gameObject();
     _radian += Speed * engine().clock().delta();
     const engine::Vec3 p = self.position();
-    self.setPosition({_startX + Radius * std::cos(_radian), p.y, p.z});
+    self.setPosition({_startX + Radius * engine::portable::cos(_radian), p.y, p.z});
     if (playfield::isBelowView(self)) {
         scene().destroy(self);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "player/HelicopterParts.h"
 #include "player/PlayerController.h"
 
@@ -67,9 +68,10 @@ engine::Sequence PlayerStateLanding::LandingCoroutine(PlayerController& playerCo
     engine::GameObject& helicopter = playerController.gameObject();
     while (!onPad(helicopter.localPosition())) {
         const engine::Vec3 p = helicopter.localPosition();
-        const float angle = std::atan2(PadPoint.y - p.y, PadPoint.x - p.x);
+        const float angle = engine::portable::atan2(PadPoint.y - p.y, PadPoint.x - p.x);
         const float step = ApproachSpeed * playerController.engine().clock().delta();
-        helicopter.translate({std::cos(angle) * step, std::sin(angle) * step, 0});
+        helicopter.translate(
+            {engine::portable::cos(angle) * step, engine::portable::sin(angle) * step, 0});
         co_await engine::NextFrame{};
     }
     helicopter.setPosition(PadPoint);

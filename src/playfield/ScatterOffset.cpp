@@ -1,5 +1,6 @@
 #include "playfield/ScatterOffset.h"
 
+#include "engine/PortableMath.h"
 #include "engine/Random.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ namespace game::playfield {
 engine::Vec3 scatterOffset(engine::Random& random, float radius) {
     const float angle = random.range(0.0f, 360.0f) * engine::DegToRad;
     const float distance = random.range(0.0f, radius);
-    return {distance * std::cos(angle), distance * std::sin(angle), 0};
+    return {distance * engine::portable::cos(angle), distance * engine::portable::sin(angle), 0};
 }
 
 } // namespace game::playfield

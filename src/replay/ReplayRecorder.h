@@ -25,6 +25,8 @@ class ReplayRecorder {
     // in the game's version, the content's fingerprint, the seed, the stage and invincibility.
     void start(Replay start, const std::string& scene);
     bool recording() const { return current_.has_value(); }
+    // The recording so far; nullptr when none runs.
+    const Replay* current() const { return current_ ? &*current_ : nullptr; }
     // Ends the recording and hands it over; nullopt when none runs.
     std::optional<Replay> stop();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "screens/EndingManager.h"
 #include "screens/HighScoreText.h"
+#include "screens/SaveReplayButton.h"
 #include "screens/SettingManager.h"
 #include "screens/TitleManager.h"
 
@@ -22,6 +23,9 @@ void registerScreens(engine::Registry& registry) {
         .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy);
     registry.add<HighScoreText>("HighScoreText")
         .enumField("_difficulty", &HighScoreText::_difficulty, {"Easy", "Normal", "Hard"});
+    registry.add<SaveReplayButton>("SaveReplayButton")
+        .field("_hideWithoutReplay", &SaveReplayButton::_hideWithoutReplay)
+        .method("Save", &SaveReplayButton::Save);
     registry.add<SettingManager>("SettingManager")
         .field("_fadePanel", &SettingManager::_fadePanel)
         .field("_slider", &SettingManager::_slider)

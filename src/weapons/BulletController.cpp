@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/PortableMath.h"
 #include "playfield/Borders.h"
 
 #include <cmath>
@@ -24,7 +25,8 @@ void BulletController::onUpdate() {
 bool BulletController::Fly(float speed, float borderX, float borderY) {
     const float step = speed * engine().clock().delta();
     engine::GameObject& self = gameObject();
-    self.translate({std::cos(_radian) * step, std::sin(_radian) * step, 0});
+    self.translate(
+        {engine::portable::cos(_radian) * step, engine::portable::sin(_radian) * step, 0});
     const engine::Vec3 p = self.localPosition();
     if (p.x > borderX || p.x < -borderX || p.y > borderY || p.y < -borderY) {
         scene().destroy(self);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/PortableMath.h"
 #include "engine/Scene.h"
 #include "playfield/Borders.h"
 #include "playfield/Session.h"
@@ -151,7 +152,8 @@ void Cannon::InstantiateBullet(engine::Vec3 position, float degree) {
 }
 
 float Cannon::ComputeTargetDegree(engine::Vec3 targetPosition, engine::Vec3 sourcePosition) {
-    return std::atan2(targetPosition.y - sourcePosition.y, targetPosition.x - sourcePosition.x) *
+    return engine::portable::atan2(targetPosition.y - sourcePosition.y,
+                                   targetPosition.x - sourcePosition.x) *
            engine::RadToDeg;
 }
 

@@ -4,12 +4,15 @@
 #include "ads/AdMobManager.h"
 #include "app/Autoplay.h"
 #include "engine/headless/HeadlessEngine.h"
+#include "replay/ReplayFile.h"
 #include "replay/ReplayPlayer.h"
 #include "session/GameManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 
 namespace {
 
@@ -82,3 +85,66 @@ TEST(GameReplaysTest, AGameStartedMidRunIsKeptAtTheTitleAndReplaysToTheSameEvent
 }
 
 } // namespace
+
+// Offered to the player, the recordings hand over the game in progress (the game-over panel's
+// "SAVE REPLAY"), then the last game kept (the title's), never a demo's, and only bytes that
+// read back as the game played. The title's button shows only when there is one to hand over.
+TEST(GameReplaysTest, TheGameInProgressOrElseTheLastOneIsHandedToThePlayer) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "game-replays-kept";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const app::ReplayFit fit{"test", 42};
+    const auto file = folder / app::GameReplays::LastReplayName;
+    engine::HeadlessEngine headless(GameContent::get().content, GameContent::get().registry, 5);
+    engine::Engine& engine = headless.engine();
+    bool demo = false;
+    std::vector<std::vector<std::uint8_t>> handed;
+    {
+        app::GameReplays games(engine, fit, {file}, [&demo] { return demo; });
+        const auto saveButtonShown = [&engine] {
+            const engine::GameObject* button = engine.scene()->find("Canvas/SaveReplayButton");
+            return button != nullptr && button->activeSelf();
+        };
+        engine.loadSceneNow("TitleScene");
+        EXPECT_FALSE(saveButtonShown()) << "not offered: nobody keeps replays";
+        EXPECT_EQ(engine.replayKeeper(), nullptr);
+
+        games.offerToPlayer([&handed](std::span<const std::uint8_t> bytes) {
+            handed.emplace_back(bytes.begin(), bytes.end());
+            return true;
+        });
+        EXPECT_EQ(engine.replayKeeper(), &games);
+        engine.loadScene("TitleScene");
+        headless.frames(1);
+        EXPECT_FALSE(games.hasReplay()) << "no game played yet";
+        EXPECT_FALSE(saveButtonShown());
+
+        engine.loadScene("GameScene");
+        headless.frames(300);
+        ASSERT_TRUE(games.hasReplay());
+        ASSERT_TRUE(games.saveReplay());
+        engine.loadScene("TitleScene");
+        headless.frames(1);
+        EXPECT_TRUE(saveButtonShown());
+        ASSERT_TRUE(engine.ui().clickByName(*engine.scene(), "SaveReplayButton"));
+
+        demo = true;
+        engine.loadScene("GameScene");
+        headless.frames(10);
+        EXPECT_FALSE(games.hasReplay()) << "a demo is not the player's game";
+        EXPECT_FALSE(games.saveReplay());
+        game::AdMobManager::Instance()->DestroyBanner(engine);
+    }
+    EXPECT_EQ(engine.replayKeeper(), nullptr) << "gone with the recordings";
+
+    ASSERT_EQ(handed.size(), 2u);
+    const auto inProgress = replay::parseReplay(handed[0]);
+    const auto last = replay::parseReplay(handed[1]);
+    ASSERT_TRUE(inProgress.replay) << inProgress.error;
+    ASSERT_TRUE(last.replay) << last.error;
+    EXPECT_EQ(inProgress.replay->frames.size(), 300u);
+    EXPECT_EQ(last.replay->frames.size(), 301u) << "to the frame the title was asked for";
+    EXPECT_TRUE(std::equal(inProgress.replay->frames.begin(), inProgress.replay->frames.end(),
+                           last.replay->frames.begin()));
+    EXPECT_EQ(last.replay->gameVersion, "test");
+}

@@ -1,5 +1,6 @@
 #include "engine/content/TiledMapReader.h"
 
+#include "engine/PortableMath.h"
 #include "engine/TileLayer.h"
 #include "engine/content/DescriptionPaths.h"
 #include "engine/content/JsonFields.h"
@@ -310,8 +311,8 @@ std::optional<ObjectDescription> TiledMapReader::readMapObject(const nlohmann::j
         offsetY = *h / 2;
     }
     const double radians = *rotation * std::numbers::pi / 180.0;
-    const auto c = static_cast<float>(std::cos(radians));
-    const auto s = static_cast<float>(std::sin(radians));
+    const auto c = static_cast<float>(engine::portable::cos(radians));
+    const auto s = static_cast<float>(engine::portable::sin(radians));
     const Vec3 at = toWorld(*x + offsetX * c - offsetY * s, *y + offsetX * s + offsetY * c);
     desc->position = {at.x, at.y, desc->position.z};
     desc->rotation = -*rotation;

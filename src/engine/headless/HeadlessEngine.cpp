@@ -4,8 +4,10 @@ namespace engine {
 
 HeadlessEngine::HeadlessEngine(const Content& content, const Registry& registry, std::uint64_t seed,
                                Store* store)
-    : engine_(content, registry,
-              Platform{audio_, store != nullptr ? *store : memoryStore_, banner_, browser_}, seed) {
+    : engine_(
+          content, registry,
+          Platform{audio_, store != nullptr ? *store : memoryStore_, banner_, browser_, haptics_},
+          seed) {
     audio_.setClock(engine_.clock());
 }
 

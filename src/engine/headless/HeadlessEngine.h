@@ -5,6 +5,7 @@
 #include "engine/headless/RecordingAudio.h"
 #include "engine/headless/RecordingBanner.h"
 #include "engine/headless/RecordingBrowser.h"
+#include "engine/headless/RecordingHaptics.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ class HeadlessEngine {
     MemoryStore& memoryStore() { return memoryStore_; }
     RecordingBanner& banner() { return banner_; }
     RecordingBrowser& browser() { return browser_; }
+    RecordingHaptics& haptics() { return haptics_; }
 
     void setStep(float step) { step_ = step; }
     float step() const { return step_; }
@@ -45,6 +47,7 @@ class HeadlessEngine {
     MemoryStore memoryStore_;
     RecordingBanner banner_;
     RecordingBrowser browser_;
+    RecordingHaptics haptics_;
     Engine engine_;
     float step_ = DefaultStep;
     Input::Sample pointer_;

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Content.h"
 #include "engine/Engine.h"
+#include "engine/PortableMath.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TileLayer.h"
@@ -66,8 +67,8 @@ void drawSprite(const Sprite& sprite, const View& view, std::vector<DrawCommand>
     c.pivotX = (c.flipX ? 1 - frame->pivot.x : frame->pivot.x) * c.w;
     c.pivotY = (c.flipY ? 1 - frame->pivot.y : frame->pivot.y) * c.h;
     const Vec2 at = view.toCanvas(object.position());
-    const float reach =
-        std::hypot(std::max(c.pivotX, c.w - c.pivotX), std::max(c.pivotY, c.h - c.pivotY));
+    const float reach = engine::portable::hypot(std::max(c.pivotX, c.w - c.pivotX),
+                                                std::max(c.pivotY, c.h - c.pivotY));
     if (!view.touches(at, reach)) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "engine/sdl/PictureComposer.h"
 #include "engine/sdl/PointerTracker.h"
 #include "engine/sdl/SdlBrowser.h"
+#include "engine/sdl/SdlHaptics.h"
 #include "engine/sdl/WindowPause.h"
 
 #include <SDL.h>
@@ -28,7 +29,7 @@ class WindowHost {
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    Platform platform(Store& store) { return {audio_, store, banner_, browser_}; }
+    Platform platform(Store& store) { return {audio_, store, banner_, browser_, haptics_}; }
     // Gives the engine the window's size and draws its frames from now on.
     void attach(Engine& engine);
     // Events, input, one engine frame, the picture; false once the window is closed.
@@ -53,6 +54,7 @@ class WindowHost {
     FixedStep stepper_;
     KeyPad keys_;
     std::vector<SDL_GameController*> controllers_;
+    SdlHaptics haptics_{controllers_};
     std::unique_ptr<PictureComposer> composer_;
     Engine* engine_ = nullptr;
     DrawList list_;
