@@ -2,8 +2,10 @@
 #include "TestBehaviours.h"
 #include "engine/content/ContentLoader.h"
 
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -202,6 +204,12 @@ const std::vector<FaultCase>& faultCases() {
         {"TruncatedOgg",
          {{"sounds/music/Stage1.ogg", oggPages(22050, 1000, false)}},
          "sounds/music/Stage1.ogg: is cut short: its last page does not end the stream"},
+        {"OggWithoutLength",
+         {{"sounds/music/Stage1.ogg", oggPages(22050, ~std::uint64_t{0})}},
+         "sounds/music/Stage1.ogg: has no length: its last page ends no packet"},
+        {"OggLongerThanAnyWholeNumber",
+         {{"sounds/music/Stage1.ogg", oggPages(1, std::uint64_t{1} << 62)}},
+         "sounds/music/Stage1.ogg: lasts 4.611686018427388e+18 seconds, more than 600"},
         {"SoundInTwoFormats",
          {{"sounds/Shot.ogg", oggPages(8000, 800)}},
          "sounds/Shot.wav: a second sound named 'Shot'"},
@@ -324,6 +332,42 @@ TEST(ContentFaults, LongTemplateChainIsReportedNotFollowed) {
         EXPECT_NE(fault.find("templates that copy one another go deeper than 16"),
                   std::string::npos)
             << fault;
+    }
+}
+
+// A FIFO with no writer would block a plain read for ever; in place of any content file it is
+// refused at once, as what it is, and never taken for a missing file.
+TEST(ContentFaults, AFifoInPlaceOfAnyContentFileIsNotARegularFile) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"sprites/ships.png", "sprites/ships.json: image 'ships.png' is a FIFO"},
+        {"tiles/terrain.png", "tiles/terrain.tsj: image 'terrain.png' is a FIFO"},
+        {"fonts/small.png", "fonts/small.json: image 'small.png' is a FIFO"},
+        {"sprites/ships.json", "sprites/ships.json: is a FIFO"},
+        {"fonts/small.json", "fonts/small.json: is a FIFO"},
+        {"animations/Spin.json", "animations/Spin.json: is a FIFO"},
+        {"tiles/clouds.tsj", "tiles/clouds.tsj: is a FIFO"},
+        {"sounds/Shot.wav", "sounds/Shot.wav: is a FIFO"},
+        {"sounds/music/Theme.ogg", "sounds/music/Theme.ogg: is a FIFO"},
+        {"templates/Boom.json", "templates/Boom.json: is a FIFO"},
+        {"stages/Stage1.tmj", "stages/Stage1.tmj: is a FIFO"},
+        {"scenes/Game.json", "scenes/Game.json: is a FIFO"},
+    };
+    const engine::Registry registry = testRegistry();
+    for (const auto& [file, expected] : cases) {
+        SCOPED_TRACE(file);
+        ContentFolder folder;
+        writeBase(folder);
+        folder.writePngHeader("fonts/small.png", 8, 8);
+        folder.write("fonts/small.json",
+                     R"({"image": "small.png", "lineHeight": 8, "glyphs": {}})");
+        const auto path = folder.path() / file;
+        std::filesystem::remove(path);
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        engine::Content content;
+        const auto faults = engine::loadContent(folder.root(), registry, content);
+        ASSERT_FALSE(faults.empty());
+        EXPECT_EQ(faults[0], expected + ", not a regular file") << testing::PrintToString(faults);
     }
 }
 

@@ -14,7 +14,9 @@ void collect(Iterator it, const char* extension, std::vector<std::filesystem::pa
         if (ec) {
             break;
         }
-        if (it->is_regular_file(ec) && it->path().extension() == extension) {
+        // Anything but a folder is listed, so that a FIFO or a device under a content name is
+        // refused by the reader as not a regular file rather than passed over as missing.
+        if (!it->is_directory(ec) && it->path().extension() == extension) {
             out.push_back(it->path());
         }
     }

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The files with this extension (".json") in folder, sorted so that faults come in a stable
-// order; with recursive also in its subfolders. A missing folder has none.
+// The entries with this extension (".json") in folder that are not folders, sorted so that
+// faults come in a stable order; with recursive also in its subfolders. A missing folder has
+// none.
 std::vector<std::filesystem::path> listContentFiles(const std::filesystem::path& folder,
                                                     const char* extension, bool recursive);
 

@@ -14,6 +14,9 @@ namespace engine {
 // stack or the memory.
 struct ContentLimits {
     static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
+    // A picture or a sound read whole: a ten-minute stereo track at 48 kHz in 32-bit samples
+    // fits well inside.
+    static constexpr std::size_t MaxMediaBytes = std::size_t{512} << 20;
     // Arrays and objects inside one another in one JSON file.
     static constexpr std::size_t MaxJsonNesting = 128;
     // Levels of objects below a template's or scene's root, copies of templates included.
