@@ -2,6 +2,7 @@
 #include "TestBehaviours.h"
 #include "engine/content/ContentLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -79,6 +80,42 @@ std::vector<std::pair<std::string, std::string>> templateChain(int count) {
                                          : R"({"name": "Last"})");
     }
     return files;
+}
+
+// T01 to T09, each holding four copies of the one before: T06 would hold 1365 objects, T09
+// 87,381 (T11 would be the next to go over, with T06 left empty).
+std::vector<std::pair<std::string, std::string>> multiplyingTemplates() {
+    std::vector<std::pair<std::string, std::string>> files{
+        {"templates/T01.json", R"({"name": "T01"})"}};
+    for (int i = 2; i <= 9; ++i) {
+        const auto name = [](int n) {
+            return std::string(n < 10 ? "T0" : "T") + std::to_string(n);
+        };
+        const std::string copy = R"({"template": ")" + name(i - 1) + R"("})";
+        files.emplace_back("templates/" + name(i) + ".json",
+                           R"({"name": ")" + name(i) + R"(", "children": [)" + copy + ", " + copy +
+                               ", " + copy + ", " + copy + "]}");
+    }
+    return files;
+}
+
+// A map layer of count point objects, each a copy of Boom.
+std::string placedBooms(int count) {
+    std::string objects;
+    for (int i = 1; i <= count; ++i) {
+        objects += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+                   R"(, "type": "Boom", "x": 0, "y": 0, "point": true})";
+    }
+    return objects;
+}
+
+// Objects o0, o1, ... for a scene's list.
+std::string namedObjects(int count) {
+    std::string objects;
+    for (int i = 0; i < count; ++i) {
+        objects += (i > 0 ? "," : "") + std::string(R"({"name": "o)") + std::to_string(i) + "\"}";
+    }
+    return objects;
 }
 
 struct FaultCase {
@@ -159,6 +196,31 @@ const std::vector<FaultCase>& faultCases() {
         {"TemplateChainTooLong", templateChain(20),
          "templates/T0015.json: T0016: templates that copy one another go deeper than 16 (T0000 -> "
          "T0001 -> T0002 -> ... -> T0013 -> T0014 -> T0015 -> T0016)"},
+        {"TemplatesThatMultiply", multiplyingTemplates(),
+         "templates/T06.json: T06/T05: a copy of 'T05' (341 objects: T05 -> T04 -> T03 -> T02 -> "
+         "T01) makes this template hold more than 1000 objects"},
+        {"MapOfTooManyObjects",
+         {{"stages/Stage1.tmj", mapWith(objectLayer(placedBooms(4001)))}},
+         "stages/Stage1.tmj: Stage1/Enemies/object 4000: a copy of 'Boom' (1 object: Boom) makes "
+         "this stage map hold more than 4000 objects"},
+        {"SceneOfTooManyObjects",
+         {{"scenes/Game.json", R"({"objects": [)" + namedObjects(2001) + "]}"}},
+         "scenes/Game.json: o2000: makes this scene hold more than 2000 objects"},
+        {"MapLayerTooLarge",
+         {{"stages/Stage1.tmj",
+           mapWith(R"({"type": "tilelayer", "name": "Ground", "width": 4096, "height": 4096,
+                       "data": []})")}},
+         "stages/Stage1.tmj: Stage1/Ground: is 4096 x 4096 tiles, more than 262144 in one layer"},
+        {"JsonOfTooManyValues",
+         {{"templates/Enemy1.json",
+           [] {
+               std::string list = "[0";
+               for (int i = 0; i < (1 << 20); ++i) {
+                   list += ",0";
+               }
+               return list + "]";
+           }()}},
+         "templates/Enemy1.json: holds more than 1048576 values"},
         {"DuplicateTemplate",
          {{"templates/air/Boom.json", R"({"name": "Boom"})"}},
          "templates/air/Boom.json: template 'Boom' is also defined in templates/Boom.json"},
@@ -369,6 +431,36 @@ TEST(ContentFaults, AFifoInPlaceOfAnyContentFileIsNotARegularFile) {
         ASSERT_FALSE(faults.empty());
         EXPECT_EQ(faults[0], expected + ", not a regular file") << testing::PrintToString(faults);
     }
+}
+
+// Names, keys, values and file names are the folder's own bytes: however broken (not UTF-8,
+// terminal escapes), every fault line shows them escaped.
+TEST(ContentFaults, EveryFaultLineIsPrintable) {
+    ContentFolder folder;
+    writeBase(folder);
+    // Escapes JSON decodes to control bytes and to characters beyond ASCII.
+    folder.write("templates/Enemy1.json",
+                 R"({"name": "E\u00ff\u001b[2J", "k\u009b": 1, "children": [{"template": )"
+                 R"("\u001b]0;x\u0007"}], "components": [{"type": "\u202e"}]})");
+    // Bytes that are not UTF-8, which the JSON parser's own message quotes.
+    folder.write("templates/Enemy2.json", "{\"name\": \"E\xff\x1b\"}");
+    folder.write("templates/Bad\x1b]0;x\x07.json", "{");
+    folder.write("sprites/s.json", R"({"image": "\u001b[31m.png", "frames": {}})");
+    const engine::Registry registry = testRegistry();
+    engine::Content content;
+    const auto faults = engine::loadContent(folder.root(), registry, content);
+    ASSERT_GE(faults.size(), 4u) << testing::PrintToString(faults);
+    for (const std::string& fault : faults) {
+        EXPECT_TRUE(std::all_of(fault.begin(), fault.end(), [](char c) {
+            return c >= 0x20 && c < 0x7f;
+        })) << testing::PrintToString(fault);
+    }
+    EXPECT_NE(std::find_if(faults.begin(), faults.end(),
+                           [](const std::string& f) {
+                               return f.find("templates/Bad\\x1b]0;x\\x07.json: ") == 0;
+                           }),
+              faults.end())
+        << testing::PrintToString(faults);
 }
 
 // Whatever a file holds, loading reports it and goes on.
