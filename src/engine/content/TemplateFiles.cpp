@@ -55,7 +55,7 @@ Template readScene(ContentSession& session, TemplateLibrary& library,
 } // namespace
 
 void declareTemplateFiles(ContentSession& session, TemplateLibrary& library) {
-    for (const auto& file : listContentFiles(session.root / "templates", ".json", true)) {
+    for (const auto& file : listContentFiles(session, session.root / "templates", ".json", true)) {
         const std::string stem = file.stem().string();
         const std::string name = session.relative(file);
         auto doc = readJsonFile(session, file);
@@ -80,7 +80,7 @@ void declareTemplateFiles(ContentSession& session, TemplateLibrary& library) {
 }
 
 void loadScenes(ContentSession& session, TemplateLibrary& library) {
-    for (const auto& file : listContentFiles(session.root / "scenes", ".json", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "scenes", ".json", false)) {
         auto doc = readJsonFile(session, file);
         if (!doc) {
             continue;
