@@ -108,12 +108,15 @@ void printGames(const Survey& survey) {
                 " %d%s |\n", lost,
                 unfinished > 0 ? (" (" + std::to_string(unfinished) + " unfinished)").c_str() : "");
         }
+        char ratio[16] = "-";
+        if (lostBy[0] > 0) {
+            std::snprintf(ratio, sizeof ratio, "%.2f", static_cast<double>(lostBy[2]) / lostBy[0]);
+        }
         char line[200];
         std::snprintf(line, sizeof line,
-                      "skill %.1f: lost on Easy %d, Normal %d, Hard %d (Hard / Easy %.2f); "
+                      "skill %.1f: lost on Easy %d, Normal %d, Hard %d (Hard / Easy %s); "
                       "area 1 %d, area 8 %d",
-                      static_cast<double>(skill), lostBy[0], lostBy[1], lostBy[2],
-                      lostBy[0] > 0 ? static_cast<double>(lostBy[2]) / lostBy[0] : 0.0, firstArea,
+                      static_cast<double>(skill), lostBy[0], lostBy[1], lostBy[2], ratio, firstArea,
                       lastArea);
         summaries.emplace_back(line);
     }
