@@ -63,16 +63,14 @@ class ScreenshotTaker {
         }
         engine::DrawList list;
         engine::buildDrawList(scene, engine.display(), list);
-        const auto& banner = headless_->banner();
-        if (!banner.shown().empty()) {
-            engine::appendBannerStrip(list, engine.content(),
-                                      banner.anchorOf(*banner.shown().begin()));
+        if (const auto anchor = headless_->banner().shownAnchor()) {
+            engine::appendBannerStrip(list, engine.content(), *anchor);
         }
         for (auto it = first; it != last; ++it) {
             std::string error;
             if (!picture_->save(list, engine.display().resolutionWidth(),
                                 engine.display().resolutionHeight(), it->second, error)) {
-                std::cerr << error << '\n';
+                std::cerr << engine::escapedLine(error) << '\n';
                 failed_ = true;
             }
         }
@@ -94,17 +92,19 @@ int runHeadless(const RunSettings& settings) {
     const CommandLine& options = settings.options;
     std::string error;
     if (options.launch.autoplay && !options.inputFile.empty()) {
-        std::cerr << "--autoplay: cannot be used with --input " << options.inputFile << '\n';
+        std::cerr << "--autoplay: cannot be used with --input "
+                  << engine::escapedText(options.inputFile, 200) << '\n';
         return 2;
     }
     auto script = readScript(options.inputFile, error);
     if (!script) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
-    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    std::optional<replay::Replay> toPlay =
+        openRunReplay(options.replayFile, settings.fit, settings.content, error);
     if (!error.empty()) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
     engine::HeadlessEngine headless(settings.content, settings.registry, options.seed,
@@ -151,7 +151,7 @@ int runHeadless(const RunSettings& settings) {
         const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {
-            std::cerr << error << '\n';
+            std::cerr << engine::escapedLine(error) << '\n';
             return 2;
         }
         headless.setInput(input);
@@ -159,7 +159,7 @@ int runHeadless(const RunSettings& settings) {
     }
     std::cout.flush();
     if (recorder && !saveReplay(options.recordFile, *recorder->stop(), error)) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 1;
     }
     return screenshots.failed() ? 1 : 0;
