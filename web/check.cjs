@@ -417,6 +417,10 @@ check('service worker installed; offline, a reload reaches the title and a game 
 
 check('the screen stays awake in a game, sleeps on pause; full screen from the start tap',
   async (game) => {
+    // As a phone grants an open page; headless Chromium asks nobody.
+    const session = await game.page.context().newCDPSession(game.page);
+    await session.send('Browser.grantPermissions',
+      { origin: new URL(url).origin, permissions: ['wakeLockScreen'] });
     await game.open(url + '?--events');
     await game.scene('TitleScene');
     const onTitle = await game.pageState();
@@ -472,6 +476,9 @@ check('sound starts at the first tap on the title', async (game) => {
   await game.scene('TitleScene');
   await game.animationFrames(10);
   const before = (await game.pageState()).sound;
+  if (before === 'running') {
+    throw new CheckFailed('the sound ran before any gesture: this browser tests nothing here');
+  }
   await game.page.touchscreen.tap(20, 420);
   await game.until('the sound running after one tap', async () =>
     (await game.pageState()).sound === 'running');

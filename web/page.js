@@ -106,19 +106,33 @@
         }
       },
 
-      // Hands bytes to the player as a downloaded file.
-      download: function (name, bytes) {
-        var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-        var link = document.createElement('a');
-        link.href = url;
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+      // Hands a replay file to the player as a download, named by the moment it was saved so
+      // that a player's replays do not overwrite each other.
+      downloadReplay: function (bytes) {
+        try {
+          var now = new Date();
+          var two = function (n) { return (n < 10 ? '0' : '') + n; };
+          var name = 'skyrotor-' + now.getFullYear() + two(now.getMonth() + 1) +
+            two(now.getDate()) + '-' + two(now.getHours()) + two(now.getMinutes()) +
+            two(now.getSeconds()) + '.replay';
+          var url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+          var link = document.createElement('a');
+          link.href = url;
+          link.download = name;
+          document.body.appendChild(link);
+          link.click();
+          link.remove();
+          setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+          return true;
+        } catch (error) {
+          console.error('skyrotor: the replay could not be handed over: ' + error);
+          return false;
+        }
       },
 
       // For the browser check: what the page holds as a player's phone would.
+      safeAreaChanged: sendSafeArea,
+
       state: function () {
         var context = audioContext();
         return { build: SkyrotorBuild, awakeWanted: awakeWanted, wakeLockHeld: wakeLockHeld(),

@@ -8,23 +8,8 @@ namespace {
 
 EM_JS(void, pageGameStarting, (), { SkyrotorPage.gameStarting(); });
 EM_JS(void, pageKeepAwake, (int wanted), { SkyrotorPage.keepAwake(!!wanted); });
-// Named by the moment it was saved, so that a player's replays do not overwrite each other.
-EM_JS(int, pageDownloadReplay, (const std::uint8_t* bytes, int length), {
-    try {
-        var now = new Date();
-        var two = function(n) {
-            return (n < 10 ? '0' : '') + n;
-        };
-        var name = 'skyrotor-' + now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) +
-                   '-' + two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds()) +
-                   '.replay';
-        SkyrotorPage.download(name, HEAPU8.slice(bytes, bytes + length));
-        return 1;
-    } catch (error) {
-        console.error('skyrotor: the replay could not be handed over: ' + error);
-        return 0;
-    }
-});
+EM_JS(int, pageDownloadReplay, (const std::uint8_t* bytes, int length),
+      { return SkyrotorPage.downloadReplay(HEAPU8.slice(bytes, bytes + length)) ? 1 : 0; });
 
 } // namespace
 

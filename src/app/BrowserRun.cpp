@@ -24,7 +24,10 @@ namespace {
 // The page's back gesture arrives between frames, through skyrotor_back().
 engine::Engine* running = nullptr;
 
-EM_JS(void, markRunning, (), { Module.skyrotorRunning = true; });
+EM_JS(void, markRunning, (), {
+    Module.skyrotorRunning = true;
+    SkyrotorPage.safeAreaChanged();
+});
 
 // One animation frame of the page. A phone turned on its side changes the screen; the host
 // hands the new size to the engine, whose display fits the picture again as at start-up.
@@ -123,6 +126,14 @@ int runBrowser(const RunSettings& settings) {
 }
 
 } // namespace app
+
+// The page's safe area (notches, rounded corners, the home indicator), in the CSS pixels that are
+// the game's screen pixels; sent at start and whenever the page changes size.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyrotor_safe_area(int left, int top, int right, int bottom) {
+    if (app::running != nullptr) {
+        app::running->display().setSafeInsets({left, top, right, bottom});
+    }
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void skyrotor_back() {
     if (app::running != nullptr) {

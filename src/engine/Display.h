@@ -63,7 +63,20 @@ class Display {
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+    // The screen's edges that notches, rounded corners or a home indicator may cover, in screen
+    // pixels: the game's readouts and the banner keep inside them, the picture still fills it.
+    struct Insets {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool operator==(const Insets&) const = default;
+    };
+    const Insets& safeInsets() const { return safeInsets_; }
+    void setSafeInsets(Insets insets) { safeInsets_ = insets; }
+
   private:
+    Insets safeInsets_;
     int screenWidth_ = 1280;
     int screenHeight_ = 2280;
     int resolutionWidth_ = 0;

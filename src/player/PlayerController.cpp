@@ -9,6 +9,7 @@
 #include "player/PlayerStateRespawn.h"
 #include "player/PlayerStateTakeOff.h"
 #include "playfield/Session.h"
+#include "playfield/ShakeAndFlash.h"
 #include "session/PauseMenu.h"
 #include "sound/AudioManager.h"
 
@@ -140,6 +141,10 @@ void PlayerController::takeItem(engine::GameObject& item) {
 
 void PlayerController::takeHit() {
     engine().events().emit("hit");
+    // Felt as well as seen, as strongly as the player lets big blasts shake the screen.
+    const float felt = ShakeAndFlashSetting::share(ShakeAndFlashSetting::read(engine().store()));
+    engine().haptics().vibrate(
+        static_cast<int>(static_cast<float>(_hitVibrationMilliseconds) * felt));
     _isInvincible = true;
     _beforeViewportPoint = {};
     SetPowerUpLevel(0);

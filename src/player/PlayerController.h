@@ -64,6 +64,8 @@ class PlayerController : public engine::Behaviour {
     float _moveSpeedAdjust = 0;
     std::vector<const engine::Template*> _shotPrefabs;
     const engine::Template* _explosion = nullptr;
+    // How long the phone (or the gamepad) vibrates at a hit, at the full shake-and-flash setting.
+    int _hitVibrationMilliseconds = 0;
     engine::Ref<engine::GameObject> _muzzleFlash;
     PlayerState* _playerState = nullptr;
     bool _isInvincible = false;

@@ -9,7 +9,9 @@ namespace game {
 void registerPlayer(engine::Registry& registry) {
     registry.add<PlayerController>("PlayerController")
         .field("_shotPrefabs", &PlayerController::_shotPrefabs)
-        .field("_explosion", &PlayerController::_explosion);
+        .field("_explosion", &PlayerController::_explosion)
+        .field("_hitVibrationMilliseconds", &PlayerController::_hitVibrationMilliseconds,
+               engine::inRange(0, 1000));
     registry.add<ShotController>("ShotController");
 }
 

@@ -142,8 +142,9 @@ TEST(GameReplaysTest, TheGameInProgressOrElseTheLastOneIsHandedToThePlayer) {
     const auto last = replay::parseReplay(handed[1]);
     ASSERT_TRUE(inProgress.replay) << inProgress.error;
     ASSERT_TRUE(last.replay) << last.error;
-    EXPECT_EQ(inProgress.replay->frames.size(), 300u);
-    EXPECT_EQ(last.replay->frames.size(), 301u) << "to the frame the title was asked for";
+    // The first of the 300 frames ran on the title; the game's last one asked for the title.
+    EXPECT_EQ(inProgress.replay->frames.size(), 299u);
+    EXPECT_EQ(last.replay->frames.size(), 300u);
     EXPECT_TRUE(std::equal(inProgress.replay->frames.begin(), inProgress.replay->frames.end(),
                            last.replay->frames.begin()));
     EXPECT_EQ(last.replay->gameVersion, "test");

@@ -2,9 +2,12 @@
 #include "engine/Sprite.h"
 #include "player/PlayerState.h"
 #include "player/PlayerStateMove.h"
+#include "playfield/ShakeAndFlash.h"
 
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace game::testing {
 namespace {
@@ -161,6 +164,20 @@ TEST_F(PlayerTest, AHitCostsThePowerAndRespawnsFromBelowWhileInvincible) {
     EXPECT_FLOAT_EQ(bodyAlpha(), 1);
     player().onContact(touching("Enemy"));
     EXPECT_EQ(eventsNamed("hit").size(), 2u);
+}
+
+// A hit is felt as strongly as the player lets the screen shake: the template's 120 ms in full,
+// half of it reduced, nothing when shaking is off, and in full again for a value the setting
+// does not have.
+TEST_F(PlayerTest, AHitVibratesByTheShakeAndFlashSetting) {
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {2, {120}}, {1, {120, 60}}, {0, {120, 60}}, {7, {120, 60, 120}}};
+    for (const auto& [setting, felt] : cases) {
+        ASSERT_TRUE(runUntil([&] { return !player().IsInvincible(); }, 10));
+        engine().store().setInt(ShakeAndFlashSetting::Key, setting);
+        player().onContact(touching("Enemy"));
+        EXPECT_EQ(headless->haptics().vibrations(), felt) << "ShakeAndFlash " << setting;
+    }
 }
 
 TEST_F(PlayerTest, LosingTheLastHelicopterIsGameOverAndContinueFliesOn) {

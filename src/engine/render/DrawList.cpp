@@ -10,6 +10,9 @@ namespace engine {
 void buildDrawList(Scene& scene, const Display& display, DrawList& out) {
     out.canvasWidth = Canvas::width(display);
     out.canvasHeight = Canvas::height(display);
+    const UiRect::Rect safe = Canvas::safeArea(display);
+    out.unsafeBottom = safe.y;
+    out.unsafeTop = out.canvasHeight - safe.y - safe.h;
     out.commands.clear();
     out.clear = Rgba{0, 0, 0, 1};
     if (const Camera* camera = Camera::main(scene)) {

@@ -38,6 +38,9 @@ struct DrawCommand {
 struct DrawList {
     float canvasWidth = 128;
     float canvasHeight = 228;
+    // The canvas rows the screen's safe area leaves out at the top and the bottom.
+    float unsafeTop = 0;
+    float unsafeBottom = 0;
     Rgba clear{0, 0, 0, 1};
     std::vector<DrawCommand> commands;
 };

@@ -52,7 +52,10 @@ void appendBannerStrip(DrawList& list, const Content& content, BannerService::An
     const UiRect::Rect band = CanvasAreas::of(list.canvasWidth, list.canvasHeight).band;
     DrawCommand strip;
     strip.x = band.x;
-    strip.y = anchor == BannerService::Anchor::Top ? 0 : list.canvasHeight - StripHeight;
+    // Inside the safe area, where the band's readouts make room for it.
+    strip.y = std::round(anchor == BannerService::Anchor::Top
+                             ? list.unsafeTop
+                             : list.canvasHeight - StripHeight - list.unsafeBottom);
     strip.w = band.w;
     strip.h = StripHeight;
     strip.color = StripColour;

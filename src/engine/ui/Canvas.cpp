@@ -44,6 +44,21 @@ CanvasAreas Canvas::areas(const Display& display) {
     return CanvasAreas::of(width(display), height(display));
 }
 
+UiRect::Rect Canvas::safeArea(const Display& display) {
+    const float w = width(display);
+    const float h = height(display);
+    const float perX = w / static_cast<float>(std::max(1, display.screenWidth()));
+    const float perY = h / static_cast<float>(std::max(1, display.screenHeight()));
+    const Display::Insets& in = display.safeInsets();
+    const auto inset = [](int pixels, float per) {
+        return static_cast<float>(std::max(0, pixels)) * per;
+    };
+    const float left = std::min(w, inset(in.left, perX));
+    const float bottom = std::min(h, inset(in.bottom, perY));
+    return {left, bottom, std::max(0.0f, w - left - inset(in.right, perX)),
+            std::max(0.0f, h - bottom - inset(in.top, perY))};
+}
+
 // The scene keeps its canvases so that the UI need not search the whole tree each frame.
 void Canvas::onCreated() {
     scene().canvases().emplace_back(this);

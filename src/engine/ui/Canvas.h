@@ -27,6 +27,8 @@ class Canvas : public Behaviour {
     // The screen's shape asks for a longer canvas than the display makes.
     static bool capped(const Display& display);
     static CanvasAreas areas(const Display& display);
+    // The canvas less the screen's safe-area insets, in UI units.
+    static UiRect::Rect safeArea(const Display& display);
 
     void onCreated() override;
     void onDestroyed() override;

@@ -7,7 +7,8 @@ namespace engine {
 
 std::optional<UiRect::Rect> PanelPlacement::panelRect() const {
     const CanvasAreas areas = Canvas::areas(engine().display());
-    const UiRect::Rect& rect = panel == Panel::Left ? areas.leftPanel : areas.rightPanel;
+    const UiRect::Rect rect = (panel == Panel::Left ? areas.leftPanel : areas.rightPanel)
+                                  .within(Canvas::safeArea(engine().display()));
     if (rect.w < minimumPanelWidth) {
         return std::nullopt;
     }

@@ -4,20 +4,26 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PanelPlacement.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
+// The band and the panels hold the game's readouts, so they keep inside the screen's safe area
+// (and the band clear of a banner inside it); the whole canvas is for what fills the screen.
 UiRect::Rect areaRect(UiRect::Area area, Engine& engine) {
     const Display& display = engine.display();
-    const CanvasAreas areas = Canvas::areas(display);
+    CanvasAreas areas = Canvas::areas(display);
+    const UiRect::Rect safe = Canvas::safeArea(display);
     switch (area) {
     case UiRect::Area::Band:
+        areas.band = areas.band.within(safe);
         return areas.bandClearOf(engine.banner().shownAnchor());
     case UiRect::Area::LeftPanel:
-        return areas.leftPanel;
+        return areas.leftPanel.within(safe);
     case UiRect::Area::RightPanel:
-        return areas.rightPanel;
+        return areas.rightPanel.within(safe);
     case UiRect::Area::Canvas:
         break;
     }
@@ -50,6 +56,14 @@ UiRect::Rect layOut(const UiRect::Rect& parent, Vec2 anchorMin, Vec2 anchorMax, 
 }
 
 } // namespace
+
+UiRect::Rect UiRect::Rect::within(const Rect& other) const {
+    const float left = std::clamp(x, other.x, other.x + other.w);
+    const float bottom = std::clamp(y, other.y, other.y + other.h);
+    const float right = std::clamp(x + w, left, other.x + other.w);
+    const float top = std::clamp(y + h, bottom, other.y + other.h);
+    return {left, bottom, right - left, top - bottom};
+}
 
 UiRect::Rect UiRect::canvasRect() const {
     if (const auto* placement = gameObject().getComponent<PanelPlacement>()) {

@@ -27,6 +27,8 @@ class UiRect : public Behaviour {
         float w = 0;
         float h = 0;
         bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+        // The part of this rectangle inside the other; empty, at the nearer edge, when none is.
+        Rect within(const Rect& other) const;
     };
     // The rectangle on the canvas, through the chain of parent UiRects.
     Rect canvasRect() const;

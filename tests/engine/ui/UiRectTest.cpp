@@ -153,3 +153,63 @@ TEST_F(UiRectTest, PanelPlacementMovesIntoASidePanelWithRoomAndOnlyInPanelHidesO
         EXPECT_EQ(shown(child), c.powerShown);
     }
 }
+
+// A phone's notch, rounded corners and home indicator: the band's readouts and the side panels
+// keep inside the safe area, while what fills the whole canvas still does.
+TEST_F(UiRectTest, TheBandAndThePanelsKeepInsideTheSafeArea) {
+    const auto placed = [this](const char* name, const Layout& layout, UiRect::Area area) {
+        GameObject& object = scene.createObject(name, &root);
+        apply(object, layout);
+        object.getComponent<UiRect>()->area = area;
+        return object.getComponent<UiRect>();
+    };
+    const UiRect* score =
+        placed("Score", {{0, 1}, {0, 1}, {0, 1}, {48, 8}, {4, -3}, {}}, UiRect::Area::Band);
+    const UiRect* lives =
+        placed("Lives", {{1, 0}, {1, 0}, {1, 0}, {20, 8}, {0, 0}, {}}, UiRect::Area::Band);
+    const UiRect* note =
+        placed("Note", {{0, 1}, {0, 1}, {0, 1}, {20, 8}, {0, 0}, {}}, UiRect::Area::LeftPanel);
+    const UiRect* fade =
+        placed("Fade", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {}}, UiRect::Area::Canvas);
+    struct Case {
+        int screenWidth, screenHeight;
+        Display::Insets insets;
+        UiRect::Rect score, lives, note, fade;
+    };
+    // 1280 x 2280 is ten screen pixels to the canvas pixel; 2280 x 1280 gives a canvas 406.125
+    // wide with a 139-pixel left panel, 5.6 screen pixels to the canvas pixel.
+    const Case cases[] = {
+        {1280, 2280, {}, {4, 217, 48, 8}, {108, 0, 20, 8}, {0, 220, 20, 8}, {0, 0, 128, 228}},
+        {1280,
+         2280,
+         {0, 470, 0, 340},
+         {4, 170, 48, 8},
+         {108, 34, 20, 8},
+         {0, 173, 20, 8},
+         {0, 0, 128, 228}},
+        {1280,
+         2280,
+         {100, 0, 200, 0},
+         {14, 217, 48, 8},
+         {88, 0, 20, 8},
+         {10, 220, 20, 8},
+         {0, 0, 128, 228}},
+        {2280,
+         1280,
+         {560, 0, 0, 0},
+         {143, 217, 48, 8},
+         {247, 0, 20, 8},
+         {99.75f, 220, 20, 8},
+         {0, 0, 406.125f, 228}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screenWidth) + " " + std::to_string(c.insets.left) + " " +
+                     std::to_string(c.insets.top));
+        headless->display().setScreenSize(c.screenWidth, c.screenHeight);
+        headless->display().setSafeInsets(c.insets);
+        expectRect(score->canvasRect(), c.score);
+        expectRect(lives->canvasRect(), c.lives);
+        expectRect(note->canvasRect(), c.note);
+        expectRect(fade->canvasRect(), c.fade);
+    }
+}
