@@ -148,14 +148,14 @@ void JsonFileStore::take(const std::string& text) {
     }
     entries_ = std::move(entries);
     // A value of the wrong type costs only its own key: the rest is used, and the value stays
-    // in the file for whoever wants to look at it. A table is checked part by part by the
-    // reader that knows what it holds.
+    // in the file for whoever wants to look at it. A table (or what stands where one
+    // should) is checked part by part by the reader that knows what it holds.
     for (const auto& [key, entry] : entries_) {
         if (!entry.readable) {
             reportUnusable(key,
                            "holds " + escapedText(entry.written, 40) + ", a number out of range",
                            KeyIgnored);
-        } else if (!entry.value.is_number() && !entry.value.is_array()) {
+        } else if (!entry.value.is_number() && !entry.value.is_structured()) {
             reportUnusable(key, "holds " + shown(entry.value) + ", not a number", KeyIgnored);
         }
     }
