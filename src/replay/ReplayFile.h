@@ -13,8 +13,9 @@ namespace replay {
 // The file: a magic word, the format version, the start, the frames as runs of unchanged
 // frames (each frame stores only what changed from the one before), and a checksum over
 // everything before it. Numbers are little-endian; floats keep their exact bits. Format 2
-// adds the state checks after the frames; a format 1 file still plays, with none.
-inline constexpr std::uint16_t ReplayFormatVersion = 2;
+// adds the practice area to the start, format 3 the state checks after the frames; older
+// files still play, without checks.
+inline constexpr std::uint16_t ReplayFormatVersion = 3;
 inline constexpr std::uint16_t OldestReplayFormatVersion = 1;
 
 // The most frames a replay holds: three hours at 60 frames a second, three times the slowest

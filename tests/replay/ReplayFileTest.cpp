@@ -14,6 +14,7 @@ replay::Replay sample() {
     r.contentFingerprint = 0x1234567890ABCDEFull;
     r.seed = 99;
     r.difficulty = 2;
+    r.practiceArea = 3;
     r.steeringSensitivity = 7.5f;
     r.highScores = {68000, 120000, 3};
     r.scene = "GameScene";
@@ -53,16 +54,26 @@ TEST(ReplayFileTest, ReadsBackWhatItWroteAndStoresUnchangedFramesOnce) {
     EXPECT_LT(bytes.size(), 200u + 50 * 10 + 3 * 12);
 }
 
-// The first format ends with the frames; such a file still plays, with nothing to compare.
-TEST(ReplayFileTest, AFirstFormatReplayReadsWithoutStateChecks) {
+// Format 1 had no practice area, formats 1 and 2 end with the frames; such files still play,
+// with nothing to compare.
+TEST(ReplayFileTest, OlderFormatsReadWithoutStateChecks) {
     replay::Replay r = sample();
     r.checks.clear();
-    auto bytes = replay::encodeReplay(r);
-    bytes[8] = 1;
-    bytes.erase(bytes.end() - 8 - 4, bytes.end() - 8);
-    const auto parsed = parse(resealed(bytes));
+    auto second = replay::encodeReplay(r);
+    second[8] = 2;
+    second.erase(second.end() - 8 - 4, second.end() - 8);
+    auto first = second;
+    first[8] = 1;
+    // The practice area follows the magic word, the format, the version text, the fingerprint,
+    // the seed and the difficulty.
+    first.erase(first.begin() + 8 + 2 + 2 + 5 + 8 + 8 + 1);
+    const auto parsed = parse(resealed(second));
     ASSERT_TRUE(parsed.replay) << parsed.error;
     EXPECT_EQ(*parsed.replay, r);
+    r.practiceArea = 0;
+    const auto parsedFirst = parse(resealed(first));
+    ASSERT_TRUE(parsedFirst.replay) << parsedFirst.error;
+    EXPECT_EQ(*parsedFirst.replay, r);
 }
 
 TEST(ReplayFileTest, EveryFlippedBitAndEveryCutIsRefused) {
@@ -91,6 +102,8 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
     // After the magic word, the format, the version text, the fingerprint and the seed.
     auto badDifficulty = good;
     badDifficulty[8 + 2 + 2 + 5 + 8 + 8] = 5;
+    auto badPracticeArea = good;
+    badPracticeArea[8 + 2 + 2 + 5 + 8 + 8 + 1] = 9;
     // One frame holding its flags, its step and its screen, and no state checks: the flags
     // come 13 bytes before the check count.
     replay::Replay one = sample();
@@ -111,10 +124,11 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
     };
     const std::vector<Case> cases{
         {{'h', 'e', 'l', 'l', 'o'}, "not a replay file"},
-        {otherFormat, "replay format 9, this game reads formats 1 to 2"},
+        {otherFormat, "replay format 9, this game reads formats 1 to 3"},
         {{good.begin(), good.end() - 1}, "damaged or cut short"},
         {resealed(trailing), "bytes follow the last frame"},
         {resealed(badDifficulty), "values out of range"},
+        {resealed(badPracticeArea), "values out of range"},
         {resealed(unknownInput), "input this version does not know"},
         {withChecks({{0, 1}, {0, 2}}), "a state check names a frame out of order"},
         {withChecks({{180, 1}, {0, 2}}), "a state check names a frame out of order"},
