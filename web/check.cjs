@@ -418,7 +418,9 @@ check('service worker installed; offline, a reload reaches the title and a game 
 check('the screen stays awake in a game, sleeps on pause; full screen from the start tap',
   async (game) => {
     // As a phone grants an open page; headless Chromium asks nobody.
-    const session = await game.page.context().newCDPSession(game.page);
+    const browser = await game.page.context().browser();
+    const session = browser ? await browser.newBrowserCDPSession() :
+      await game.page.context().newCDPSession(game.page);
     await session.send('Browser.grantPermissions',
       { origin: new URL(url).origin, permissions: ['wakeLockScreen'] });
     await game.open(url + '?--events');
@@ -678,17 +680,23 @@ check('high score survives a reload; frames a second over ten seconds of play', 
   if (!best || best.value <= 1) {
     throw new CheckFailed('no high score above the stored one by the game over');
   }
+  await game.animationFrames(10);
+  await game.page.screenshot({ path: path.join(screenshotDir, 'web-game-over.png') });
   // The game so far, handed over from the game-over panel, plays the same on the desktop.
   const atGameOver = await downloadedReplay(game, 'SaveReplayButton',
     path.join(buildDir, 'game-over.replay'));
   // Giving up on the game-over panel keeps the score, and the title follows.
   await game.tap('TitleButton');
-  const title = await game.scene('TitleScene', over.frame);
+  await game.scene('TitleScene', over.frame);
+  await game.until('SAVE REPLAY on the title', () => game.locate('SaveReplayButton'));
+  await game.animationFrames(40);
+  await game.page.screenshot({ path: path.join(screenshotDir, 'web-title-save-replay.png') });
   const wholeGame = await downloadedReplay(game, 'SaveReplayButton',
     path.join(buildDir, 'last-game.replay'));
-  const inGame = game.events.filter((e) => e.frame < title.frame);
-  const sofar = sameEvents('the replay saved at game over', inGame, desktopEvents(atGameOver));
-  const whole = sameEvents('the last game\'s replay saved on the title', inGame,
+  const sofar = sameEvents('the replay saved at game over', game.events,
+    desktopEvents(atGameOver));
+  // It ends on the frame that turned to the title, as the title's first event shows.
+  const whole = sameEvents('the last game\'s replay saved on the title', game.events,
     desktopEvents(wholeGame));
   await game.savedStore();
   await game.open(url + '?--events');
@@ -704,7 +712,7 @@ check('high score survives a reload; frames a second over ten seconds of play', 
     ' events';
 });
 
-check('a second build at the same address replaces the first', async (game) => {
+check('a second build at the same address is what the next visit runs', async (game) => {
   const first = siteBuild(siteDir);
   const second = siteBuild(secondSiteDir);
   await game.open(url + '?--events');
@@ -725,9 +733,8 @@ check('a second build at the same address replaces the first', async (game) => {
   if (strays.length || loaded.length < 3) {
     throw new CheckFailed('the page loaded ' + JSON.stringify(loaded));
   }
-  const kept = await game.workerKeeps(second);
-  return 'build ' + first.build + ' replaced by ' + second.build + ', ' + kept.length +
-    ' files kept';
+  return 'build ' + first.build + ' replaced by ' + second.build + ', ' + loaded.length +
+    ' of its files loaded';
 });
 
 async function main() {

@@ -4,6 +4,7 @@
 #include "replay/Fnv1a.h"
 #include "session/GameManager.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace replay {
@@ -25,7 +26,8 @@ void addObject(Fnv1a& sum, const engine::GameObject& object) {
     addValue(sum, p.y);
     addValue(sum, p.z);
     addValue(sum, object.localRotation());
-    addValue(sum, object.childCount());
+    // Sixty-four bits whatever size_t is, so that the browser's 32-bit build sums alike.
+    addValue(sum, static_cast<std::uint64_t>(object.childCount()));
     for (std::size_t i = 0; i < object.childCount(); ++i) {
         addObject(sum, object.child(i));
     }

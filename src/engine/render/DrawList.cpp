@@ -5,6 +5,8 @@
 #include "engine/render/WorldPass.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void buildDrawList(Scene& scene, const Display& display, DrawList& out) {
@@ -12,7 +14,7 @@ void buildDrawList(Scene& scene, const Display& display, DrawList& out) {
     out.canvasHeight = Canvas::height(display);
     const UiRect::Rect safe = Canvas::safeArea(display);
     out.unsafeBottom = safe.y;
-    out.unsafeTop = out.canvasHeight - safe.y - safe.h;
+    out.unsafeTop = std::max(0.0f, out.canvasHeight - safe.y - safe.h);
     out.commands.clear();
     out.clear = Rgba{0, 0, 0, 1};
     if (const Camera* camera = Camera::main(scene)) {

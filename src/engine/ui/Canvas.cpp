@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -53,10 +54,13 @@ UiRect::Rect Canvas::safeArea(const Display& display) {
     const auto inset = [](int pixels, float per) {
         return static_cast<float>(std::max(0, pixels)) * per;
     };
-    const float left = std::min(w, inset(in.left, perX));
-    const float bottom = std::min(h, inset(in.bottom, perY));
-    return {left, bottom, std::max(0.0f, w - left - inset(in.right, perX)),
-            std::max(0.0f, h - bottom - inset(in.top, perY))};
+    // Out to the canvas's last, partly shown, pixel column and row, as the side panels reach.
+    const float fullW = std::ceil(w);
+    const float fullH = std::ceil(h);
+    const float left = std::min(fullW, inset(in.left, perX));
+    const float bottom = std::min(fullH, inset(in.bottom, perY));
+    return {left, bottom, std::max(0.0f, fullW - left - inset(in.right, perX)),
+            std::max(0.0f, fullH - bottom - inset(in.top, perY))};
 }
 
 // The scene keeps its canvases so that the UI need not search the whole tree each frame.
