@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/EscapedText.h"
 #include "session/GameManager.h"
 
 #include <algorithm>
@@ -265,11 +266,8 @@ std::string headlessOnlyFlagUsed(const std::vector<std::string>& given) {
     return {};
 }
 
-} // namespace
-
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
-                                            const std::string& defaultContentDir,
-                                            std::string& error) {
+std::optional<CommandLine> parseFlags(const std::vector<std::string>& args,
+                                      const std::string& defaultContentDir, std::string& error) {
     CommandLine result;
     result.contentDir = defaultContentDir;
     std::vector<std::string> given;
@@ -325,6 +323,17 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     return result;
+}
+
+} // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            const std::string& defaultContentDir,
+                                            std::string& error) {
+    auto options = parseFlags(args, defaultContentDir, error);
+    // Flags and values are the user's bytes, echoed in the error.
+    error = engine::escapedLine(error);
+    return options;
 }
 
 std::string wrapText(const std::string& text, const std::string& first, const std::string& indent,

@@ -3,6 +3,7 @@
 #include "app/GameReplays.h"
 #include "app/ReplayFiles.h"
 #include "engine/AtomicFile.h"
+#include "engine/EscapedText.h"
 #include "engine/JsonFileStore.h"
 #include "engine/RegularFile.h"
 #include "engine/headless/MemoryStore.h"
@@ -46,16 +47,18 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
                                       std::string& error) {
     for (const auto* named : {&options.scene, &options.until}) {
         if (*named && content.findScene(**named) == nullptr) {
-            error = "no scene named \"" + **named + "\" in " + options.contentDir +
-                    " (scenes: " + commaList(sceneNames(content)) + ")";
+            error = "no scene named \"" + engine::escapedText(**named) + "\" in " +
+                    engine::escapedText(options.contentDir, 200) + " (scenes: " +
+                    commaList(sceneNames(content)) + ")";
             return std::nullopt;
         }
     }
     if (const std::string& stage = options.launch.stage; !stage.empty()) {
         const auto stages = stageNames(content);
         if (std::find(stages.begin(), stages.end(), stage) == stages.end()) {
-            error = "no stage named \"" + stage + "\" in " + options.contentDir +
-                    " (stages: " + commaList(stages) + ")";
+            error = "no stage named \"" + engine::escapedText(stage) + "\" in " +
+                    engine::escapedText(options.contentDir, 200) + " (stages: " +
+                    commaList(stages) + ")";
             return std::nullopt;
         }
     }
@@ -65,7 +68,7 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
     if (content.findScene("TitleScene") != nullptr) {
         return std::string("TitleScene");
     }
-    error = options.contentDir + ": no TitleScene to start in";
+    error = engine::escapedText(options.contentDir, 200) + ": no TitleScene to start in";
     return std::nullopt;
 }
 
