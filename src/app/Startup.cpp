@@ -48,8 +48,8 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
     for (const auto* named : {&options.scene, &options.until}) {
         if (*named && content.findScene(**named) == nullptr) {
             error = "no scene named \"" + engine::escapedText(**named) + "\" in " +
-                    engine::escapedText(options.contentDir, 200) + " (scenes: " +
-                    commaList(sceneNames(content)) + ")";
+                    engine::escapedText(options.contentDir, 200) +
+                    " (scenes: " + commaList(sceneNames(content)) + ")";
             return std::nullopt;
         }
     }
@@ -57,8 +57,8 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
         const auto stages = stageNames(content);
         if (std::find(stages.begin(), stages.end(), stage) == stages.end()) {
             error = "no stage named \"" + engine::escapedText(stage) + "\" in " +
-                    engine::escapedText(options.contentDir, 200) + " (stages: " +
-                    commaList(stages) + ")";
+                    engine::escapedText(options.contentDir, 200) +
+                    " (stages: " + commaList(stages) + ")";
             return std::nullopt;
         }
     }

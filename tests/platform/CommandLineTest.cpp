@@ -148,7 +148,7 @@ TEST(CommandLineTest, WrapsWordsAtTheWidth) {
 
 TEST(CommandLineTest, HelpHasALineForEveryFlag) {
     const std::string help = app::helpText();
-    for (const char* flag : {"--help",
+    for (const char* flag : {"--help, -h",
                              "--version",
                              "--headless",
                              "--frames N",
