@@ -94,6 +94,8 @@ class Engine {
 
   private:
     void replaceScene(const std::string& name);
+    // One line, the first time the screen's shape asks for more canvas than the display makes.
+    void sayWhenCanvasCapped();
 
     const Content* content_;
     const Registry* registry_;
@@ -112,6 +114,7 @@ class Engine {
     Store* storeOverride_ = nullptr;
     bool paused_ = false;
     bool soundHeld_ = false;
+    bool canvasCapSaid_ = false;
 };
 
 } // namespace engine
