@@ -47,6 +47,20 @@ class Features:
                     break
         return frozenset(links)
 
+    def lead_on(self):
+        """Carries every road that stops short straight on until it meets a road of its kind
+        or leaves the map, so that none ends in the open."""
+        for kind, cells in self.roads.items():
+            for x, y in sorted(cells):
+                links = self.links(kind, x, y)
+                if len(links) != 1:
+                    continue
+                dx, dy = SIDES[OPPOSITE[next(iter(links))]]
+                cx, cy = x + dx, y + dy
+                while self._inside(cx, cy) and (cx, cy) not in cells and (cx, cy) not in self.pads:
+                    cells.add((cx, cy))
+                    cx, cy = cx + dx, cy + dy
+
     def _inside(self, x, y):
         return 0 <= x < self.width and 0 <= y < self.height
 

@@ -69,6 +69,7 @@ def ground(stage, needs):
     kind_at = lambda row: next(kind for _, j0, j1, kind in sections if row < j1 or j1 == HEIGHT)
     enforce(c, f, needs, kind_at)
     clear_pads(c, f)
+    f.lead_on()
     deepen(c, f)
     for _ in range(20):
         changed = areas.settle(c) + c.untangle() + f.fit_features(c) + f.fit_roads(c)
@@ -91,13 +92,19 @@ def enforce(c, f, needs, kind_at):
                                          for i in range(max(0, x0 - 4), min(WIDTH, x1 + 5) + 1))
     for x0, y0, x1, y1 in needs.water:
         water = "sea" if near(x0, y0, x1, y1, "sea") else "river"
-        c.paint(water, lambda i, j: x0 <= i <= x1 + 1 and y0 <= j <= y1 + 1,
+        # A row to spare at each end, for the shore that settles round it.
+        c.paint(water, lambda i, j: x0 <= i <= x1 + 1 and y0 - 1 <= j <= y1 + 2,
                 over=areas.LAND - {"sea", "river"})
     for x0, y0, x1, y1 in needs.land:
         c.paint("grass", lambda i, j: x0 <= i <= x1 + 1 and y0 <= j <= y1 + 1, over=WATER)
+    # A turret beside a boat's way keeps the water the boat runs through.
+    afloat = {(middle + di, y + dj) for x0, y0, x1, y1 in needs.water
+              for middle in [(x0 + x1) // 2] for y in range(y0, y1 + 1)
+              for di in (0, 1) for dj in (0, 1)}
     for x, y in needs.stands:
         ground = "sand" if near(x, y, x, y, "sea") else "grass"
-        c.paint(ground, lambda i, j: x <= i <= x + 1 and y <= j <= y + 1, over=WATER)
+        c.paint(ground, lambda i, j: x <= i <= x + 1 and y <= j <= y + 1
+                and (i, j) not in afloat, over=WATER)
         f.kept.add((x, y))
     for column, first, last in needs.lanes:
         lane = {(column, y) for y in range(max(0, first), min(HEIGHT, last + 1))}
