@@ -27,6 +27,7 @@ from clouds import cloud_layer
 from corners import Corners
 from features import WATER, Features
 from needs import Needs
+from noise import fractal
 from tiles import terrain
 
 WIDTH = 21  # tiles; odd, so that the centre column is centred on x = 0
@@ -70,7 +71,7 @@ def ground(stage, needs):
     enforce(c, f, needs, kind_at)
     clear_pads(c, f)
     f.lead_on()
-    deepen(c, f)
+    deepen(c, f, stage * 13)
     for _ in range(20):
         changed = areas.settle(c) + c.untangle() + f.fit_features(c) + f.fit_roads(c)
         if not changed and not c.faults():
@@ -121,16 +122,27 @@ def enforce(c, f, needs, kind_at):
         f.road([(column, y) for y in range(max(0, down), min(HEIGHT, up + 1))], kind)
 
 
-def deepen(c, f):
-    """Deep water far from any shore and from the roads that bridge the sea."""
+def deepen(c, f, seed):
+    """Deep water far from any shore and from the roads that bridge the sea: where the nearest
+    land or bridge lies further than a reach that wanders, so deep water has rounded, uneven
+    edges and no blocks."""
     bridged = {cell for cells in f.roads.values() for cell in cells}
-    deep = [(i, j) for j in range(HEIGHT + 1) for i in range(WIDTH + 1)
-            if all(c.get(ii, jj) in ("sea", "deep")
-                   for jj in range(max(0, j - 3), min(HEIGHT, j + 3) + 1)
-                   for ii in range(max(0, i - 3), min(WIDTH, i + 3) + 1))
-            and not any((ii, jj) in bridged for jj in range(j - 3, j + 3) for ii in range(i - 3, i + 3))]
-    for i, j in deep:
-        c.set(i, j, "deep")
+    reach = fractal(seed, 9)
+    far = 6
+    # Corners that stop deep water; the sea runs on past the map's edges.
+    dry = [[0 <= i <= WIDTH and 0 <= j <= HEIGHT and (c.get(i, j) not in ("sea", "deep")
+                                                       or (i, j) in bridged
+                                                       or (i - 1, j - 1) in bridged)
+            for i in range(-far, WIDTH + far + 1)] for j in range(-far, HEIGHT + far + 1)]
+    offsets = sorted((di * di + dj * dj, di, dj) for dj in range(-far, far + 1)
+                     for di in range(-far, far + 1))
+    for j in range(HEIGHT + 1):
+        for i in range(WIDTH + 1):
+            if dry[j + far][i + far]:
+                continue
+            want = (2.2 + 3.2 * reach(i, j)) ** 2
+            if not any(dry[j + far + dj][i + far + di] for d, di, dj in offsets if d <= want):
+                c.set(i, j, "deep")
 
 
 def layer_data(rows):
