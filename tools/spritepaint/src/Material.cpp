@@ -69,19 +69,17 @@ void Material::paint(Image& canvas, const Palette& palette, std::uint32_t varian
             if (mask[static_cast<std::size_t>(y * n + x)])
                 canvas.set(x, y, b);
     paintPattern(*this, palette, canvas, mask);
-    // Corners nw, ne, se, sw, then the middles of the sides n, e, s, w between two of them.
-    static constexpr int Points[8][2] = {{0, 0}, {2, 0}, {2, 2}, {0, 2},
-                                         {1, 0}, {2, 1}, {1, 2}, {0, 1}};
+    scatter(canvas, variant, frame, mask);
+    // Over the scattered stamps on each corner of the tile grid where the material lies, so
+    // that the shapes across a tile's corners are whole and the same in every tile sharing them.
+    static constexpr int Corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const Stamp& stamp : lattice)
-        for (int k = 0; k < 8; ++k) {
-            const bool here = k < 4 ? corners[static_cast<std::size_t>(k)]
-                                    : corners[static_cast<std::size_t>(k - 4)] &&
-                                          corners[static_cast<std::size_t>((k - 3) % 4)];
-            if (!here)
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (!corners[k])
                 continue;
             const Image& picture = stamp.frame(frame);
-            const int x0 = Points[k][0] * n / 2 - picture.width / 2;
-            const int y0 = Points[k][1] * n / 2 - picture.height / 2;
+            const int x0 = Corner[k][0] * n - picture.width / 2;
+            const int y0 = Corner[k][1] * n - picture.height / 2;
             for (int y = 0; y < picture.height; ++y)
                 for (int x = 0; x < picture.width; ++x) {
                     const int cx = x0 + x, cy = y0 + y;
@@ -89,8 +87,12 @@ void Material::paint(Image& canvas, const Palette& palette, std::uint32_t varian
                         canvas.set(cx, cy, blendOver(canvas.get(cx, cy), picture.get(x, y)));
                 }
         }
+}
+
+void Material::scatter(Image& canvas, std::uint32_t variant, int frame, const Mask& mask) const {
     if (stamps.empty() || spots <= 0)
         return;
+    const int n = canvas.width;
     const Mask room = shrunk(mask, n);
     const std::uint32_t seed = hash3(nameHash(name), variant, 7);
     double total = 0;
@@ -113,7 +115,8 @@ void Material::paint(Image& canvas, const Palette& palette, std::uint32_t varian
             }
             const Stamp& stamp = chosen->stamp;
             const auto place = [&](int along, int size, double r) {
-                const double lo = along * spot, hi = along * spot + spot - size;
+                // Up to half a spot past its own, so that the stamps fall in no rows.
+                const double lo = (along - 0.5) * spot, hi = (along + 1.5) * spot - size;
                 const int at = static_cast<int>(std::lround(lo + (hi - lo) * r));
                 return std::clamp(at, 0, n - size);
             };

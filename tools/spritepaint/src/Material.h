@@ -31,8 +31,8 @@ struct Material {
     int spots = 0; // a side of the grid of spots
     double chance = 0;
     std::vector<Scatter> stamps;
-    // Drawn on every corner of the tile grid and every middle of a tile's side where the
-    // material lies, shared by the tiles that meet there: a dense canopy shows no tile edges.
+    // Drawn over the scattered stamps on every corner of the tile grid where the material lies,
+    // shared by the tiles that meet there: a dense canopy shows no tile edges.
     std::vector<Stamp> lattice;
     // Water: drawn once per frame of the terrain's animation.
     bool moving = false;
@@ -42,6 +42,10 @@ struct Material {
     void paint(Image& canvas, const Palette& palette, std::uint32_t variant, int frame,
                const Mask& mask, const std::array<bool, 4>& corners) const;
 
+  private:
+    void scatter(Image& canvas, std::uint32_t variant, int frame, const Mask& mask) const;
+
+  public:
     // material NAME base C [pattern P COLOURS...] [lattice STAMP...]
     //          [stamps SPOTS CHANCE NAME:WEIGHT...] [moving]
     static Material parse(const std::vector<std::string>& words,
