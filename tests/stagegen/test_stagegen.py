@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -91,6 +92,17 @@ class RegenerationTest(unittest.TestCase):
             shown = json.loads(json.dumps(stage_map))
             editor.refresh_icons(shown)
             self.assertEqual(shown, stage_map, path.name)
+
+    def test_the_committed_maps_are_what_the_generator_makes_of_them(self):
+        stages = Path(STAGEGEN).resolve().parents[2] / "content" / "stages"
+        with tempfile.TemporaryDirectory() as folder:
+            copy = Path(folder)
+            shutil.copytree(stages, copy, dirs_exist_ok=True)
+            self.assertEqual(run(copy).returncode, 0)
+            # The maps the generator writes: the areas and the test stage that follows one.
+            for path in sorted(stages.glob("Stage*.tmj")) + [stages / "airtest.tmj"]:
+                with self.subTest(path.name):
+                    self.assertEqual((copy / path.name).read_bytes(), path.read_bytes())
 
     def test_an_unreadable_map_is_reported_and_left_alone(self):
         (self.out / "Stage2.tmj").write_text("{not json")
