@@ -3,13 +3,25 @@
 # size, the title, the manifest, the service worker offline and across a new build, the wake
 # lock, the demo, sound, touch, the back gesture, a hidden page, rotation, the store across
 # reloads and a browser restart, replays the desktop build plays the same, start-up failures
-# shown on the page (web/check.cjs). Everything it makes goes into build-web/ (the screenshots
-# into build-web/screenshots). Installs Debian's chromium and npm's playwright-core (into
-# build-web/node_modules) when missing. Every check that breaks fails the run.
+# shown on the page (web/check.cjs). Everything it makes goes into build-web/ (its pictures into
+# build-web/screenshots/); with --update-docs, a passing check then copies the title screen's
+# over the README's docs/screenshots/web.png. Installs Debian's chromium and npm's
+# playwright-core (into build-web/node_modules) when missing. Every check that breaks fails the
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-web"
+update_docs=""
+for arg in "$@"; do
+    case "$arg" in
+    --update-docs) update_docs=yes ;;
+    *)
+        echo "web check: unknown option \"$arg\" (the only one is --update-docs)" >&2
+        exit 2
+        ;;
+    esac
+done
 if [ ! -f "$out/site/skyrotor.html" ]; then
     echo "web check: no $out/site/skyrotor.html; run scripts/web-build.sh first" >&2
     exit 1
@@ -47,3 +59,7 @@ fi
 
 CHROMIUM=$(command -v chromium) node web/check.cjs "$out/site" "$out/site-second" "$out" \
     "$out/node_modules" "$desktop"
+if [ -n "$update_docs" ]; then
+    cp "$out/screenshots/web.png" docs/screenshots/web.png
+    echo "Updated docs/screenshots/web.png"
+fi
