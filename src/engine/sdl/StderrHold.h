@@ -21,8 +21,9 @@ class StderrHold {
     void release(bool show);
 
   private:
-    int saved_ = -1;
-    std::FILE* held_ = nullptr;
+    // Unused in the browser build, which holds nothing.
+    [[maybe_unused]] int saved_ = -1;
+    [[maybe_unused]] std::FILE* held_ = nullptr;
 };
 
 } // namespace engine
