@@ -70,8 +70,8 @@ class ScreenshotTaker {
         }
         for (auto it = first; it != last; ++it) {
             std::string error;
-            if (!picture_->save(list, engine.display().resolutionWidth(),
-                                engine.display().resolutionHeight(), it->second, error)) {
+            if (!picture_->save(list, display.resolutionWidth(), display.resolutionHeight(),
+                                display.pixelScale(), it->second, error)) {
                 std::cerr << error << '\n';
                 failed_ = true;
             }
@@ -113,6 +113,7 @@ int runHeadless(const RunSettings& settings) {
     headless.setStep(options.step);
     headless.audio().setRecording(false);
     engine.display().setScreenSize(options.screenWidth, options.screenHeight);
+    engine.display().setPixelScale(options.pixelScale);
     if (toPlay && !toPlay->frames.empty()) {
         engine.display().setScreenSize(toPlay->frames.front().screenWidth,
                                        toPlay->frames.front().screenHeight);
@@ -147,7 +148,7 @@ int runHeadless(const RunSettings& settings) {
         engine.loadSceneNow(settings.firstScene);
     }
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
-           !(playback && playback->finished())) {
+           !(playback && playback->finished()) && !engine.quitRequested()) {
         const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {

@@ -52,7 +52,7 @@ void Engine::resizeScreen(int width, int height) {
     const PictureLayout layout =
         layoutPicture(canvasW, canvasH, static_cast<float>(display_.resolutionWidth()),
                       static_cast<float>(display_.resolutionHeight()), static_cast<float>(width),
-                      static_cast<float>(height));
+                      static_cast<float>(height), display_.pixelScale());
     events_.emit("resize", {{"width", width},
                             {"height", height},
                             {"canvas_width", canvasW},

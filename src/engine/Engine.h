@@ -88,6 +88,10 @@ class Engine {
     // The game's own pause holds the sound too, whether or not the engine is paused.
     void setSoundHeld(bool held);
 
+    // The player asked to leave the game (the title's Quit): the host ends its run.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // One frame of dt unscaled seconds: ui, starts, updates, sequences, contacts, drawing,
     // end-of-frame waits, removals, then a requested scene change.
     void frame(float dt);
@@ -112,6 +116,7 @@ class Engine {
     Store* storeOverride_ = nullptr;
     bool paused_ = false;
     bool soundHeld_ = false;
+    bool quitRequested_ = false;
 };
 
 } // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Store;
+}
+
+namespace game {
+
+// The player's choices kept in the store, each a whole number with its key, its range and its
+// default, listed once here for the panels that set them, the code that follows them, --help
+// and the README. A stored value of the wrong type or outside its range gives the default with
+// one line, and the other keys are kept.
+enum class PlayerOption { FullScreen, PixelScale, VSync, ShakeAndFlash, Count };
+
+struct PlayerOptionInfo {
+    PlayerOption option;
+    std::string_view key;
+    int min;
+    int max;
+    int fallback;
+    // What the values mean, for --help and the README.
+    std::string_view meaning;
+};
+
+const std::array<PlayerOptionInfo, static_cast<std::size_t>(PlayerOption::Count)>&
+PlayerOptionTable();
+const PlayerOptionInfo& InfoOf(PlayerOption option);
+
+int ReadOption(const engine::Store& store, PlayerOption option);
+// Held to the option's range; saved with the store's next save.
+void WriteOption(engine::Store& store, PlayerOption option, int value);
+
+// Every key the game keeps in the store with what it holds, one line each, for --help.
+std::string StoreKeysHelp();
+
+} // namespace game
