@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/EscapedText.h"
 #include "game/PlayerOptions.h"
 #include "session/GameManager.h"
 
@@ -249,11 +250,8 @@ std::string headlessOnlyFlagUsed(const std::vector<std::string>& given) {
     return {};
 }
 
-} // namespace
-
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
-                                            const std::string& defaultContentDir,
-                                            std::string& error) {
+std::optional<CommandLine> parseFlags(const std::vector<std::string>& args,
+                                      const std::string& defaultContentDir, std::string& error) {
     CommandLine result;
     result.contentDir = defaultContentDir;
     std::vector<std::string> given;
@@ -309,6 +307,17 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     return result;
+}
+
+} // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            const std::string& defaultContentDir,
+                                            std::string& error) {
+    auto options = parseFlags(args, defaultContentDir, error);
+    // Flags and values are the user's bytes, echoed in the error.
+    error = engine::escapedLine(error);
+    return options;
 }
 
 std::string helpText() {

@@ -72,7 +72,7 @@ class ScreenshotTaker {
             std::string error;
             if (!picture_->save(list, display.resolutionWidth(), display.resolutionHeight(),
                                 display.pixelScale(), it->second, error)) {
-                std::cerr << error << '\n';
+                std::cerr << engine::escapedLine(error) << '\n';
                 failed_ = true;
             }
         }
@@ -94,17 +94,19 @@ int runHeadless(const RunSettings& settings) {
     const CommandLine& options = settings.options;
     std::string error;
     if (options.launch.autoplay && !options.inputFile.empty()) {
-        std::cerr << "--autoplay: cannot be used with --input " << options.inputFile << '\n';
+        std::cerr << "--autoplay: cannot be used with --input "
+                  << engine::escapedText(options.inputFile, 200) << '\n';
         return 2;
     }
     auto script = readScript(options.inputFile, error);
     if (!script) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
-    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    std::optional<replay::Replay> toPlay =
+        openRunReplay(options.replayFile, settings.fit, settings.content, error);
     if (!error.empty()) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
     engine::HeadlessEngine headless(settings.content, settings.registry, options.seed,
@@ -152,7 +154,7 @@ int runHeadless(const RunSettings& settings) {
         const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {
-            std::cerr << error << '\n';
+            std::cerr << engine::escapedLine(error) << '\n';
             return 2;
         }
         headless.setInput(input);
@@ -160,7 +162,7 @@ int runHeadless(const RunSettings& settings) {
     }
     std::cout.flush();
     if (recorder && !saveReplay(options.recordFile, *recorder->stop(), error)) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 1;
     }
     return screenshots.failed() ? 1 : 0;

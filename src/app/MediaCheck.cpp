@@ -1,5 +1,6 @@
 #include "app/MediaCheck.h"
 
+#include "engine/EscapedText.h"
 #include "engine/RegularFile.h"
 #include "engine/sdl/MediaDecoder.h"
 
@@ -22,11 +23,11 @@ void check(const std::string& root, const std::string& path, const Decoder& deco
     const std::string name = std::filesystem::path(path).lexically_relative(root).generic_string();
     const engine::RegularFileRead read = engine::readRegularFile(path, MaxMediaBytes);
     if (read.status != engine::RegularFileRead::Status::Read) {
-        faults.push_back(name + ": " + read.reason);
+        faults.push_back(engine::escapedLine(name + ": " + read.reason));
         return;
     }
     if (auto fault = decode(read.text)) {
-        faults.push_back(name + ": " + *fault);
+        faults.push_back(engine::escapedLine(name + ": " + *fault));
     }
 }
 

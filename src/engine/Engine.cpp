@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/EscapedText.h"
 #include "engine/render/CanvasLayout.h"
 #include "engine/ui/Canvas.h"
 
@@ -35,7 +36,7 @@ Scene& Engine::startEmptyScene(const std::string& name) {
 void Engine::replaceScene(const std::string& name) {
     const Template* t = content_->findScene(name);
     if (t == nullptr) {
-        throw std::runtime_error("no scene named '" + name + "' in the content");
+        throw std::runtime_error("no scene named '" + escapedText(name) + "' in the content");
     }
     Scene& scene = startEmptyScene(name);
     scene.populate(*t);

@@ -10,9 +10,8 @@ namespace replay {
 
 namespace {
 
+constexpr std::size_t ChecksumBytes = 8;
 constexpr char Magic[8] = {'S', 'K', 'Y', 'R', 'P', 'L', 'A', 'Y'};
-// A day of frames at 60 a second: more is not a game but a damaged count.
-constexpr std::uint32_t MostFrames = 60u * 60u * 60u * 24u;
 constexpr int LargestScreen = 16384;
 
 // What a frame's flag byte says: the input's own state, then which values follow because
@@ -184,6 +183,18 @@ std::string readFrame(Reader& in, ReplayFrame& frame) {
     return {};
 }
 
+bool within(double value, double lo, double hi) {
+    return value >= lo && value <= hi;
+}
+
+// Every clock value as a run can reach it; a NaN fails every comparison.
+bool clockInRange(const engine::Clock::Snapshot& c) {
+    return c.frame <= MostStartFrame && within(c.unscaledDelta, 0, 1) &&
+           within(c.timeScale, 0, engine::Clock::MaxTimeScale) &&
+           within(c.delta, 0, engine::Clock::MaxTimeScale) && within(c.time, 0, MostStartSeconds) &&
+           within(c.unscaledTime, 0, MostStartSeconds);
+}
+
 ReplayParse fault(std::string what) {
     return {std::nullopt, std::move(what)};
 }
@@ -235,6 +246,18 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     return std::move(out.bytes());
 }
 
+void resealReplay(std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < ChecksumBytes) {
+        return;
+    }
+    const std::size_t body = bytes.size() - ChecksumBytes;
+    Fnv1a sum;
+    sum.add(std::span(bytes).first(body));
+    for (std::size_t i = 0; i < ChecksumBytes; ++i) {
+        bytes[body + i] = static_cast<std::uint8_t>(sum.value() >> (8 * i));
+    }
+}
+
 ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < sizeof Magic + 2 || std::memcmp(bytes.data(), Magic, sizeof Magic) != 0) {
         return fault("not a replay file");
@@ -244,13 +267,13 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
         return fault("replay format " + std::to_string(version) + ", this game reads format " +
                      std::to_string(ReplayFormatVersion));
     }
-    if (bytes.size() < sizeof Magic + 2 + 8) {
+    if (bytes.size() < sizeof Magic + 2 + ChecksumBytes) {
         return fault("damaged or cut short: the checksum does not match");
     }
-    const auto body = bytes.first(bytes.size() - 8);
+    const auto body = bytes.first(bytes.size() - ChecksumBytes);
     Fnv1a sum;
     sum.add(body);
-    if (Reader(bytes.last(8)).u64() != sum.value()) {
+    if (Reader(bytes.last(ChecksumBytes)).u64() != sum.value()) {
         return fault("damaged or cut short: the checksum does not match");
     }
 
@@ -284,12 +307,12 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     if (r.difficulty > 2 || invincible > 1 || (before & ~(Down | Back)) != 0) {
         return fault("the start of the game holds values out of range");
     }
-    if (r.scene.empty() || !std::isfinite(r.steeringSensitivity) || !std::isfinite(c.time) ||
-        !std::isfinite(c.unscaledTime) || !std::isfinite(c.timeScale) || c.timeScale < 0) {
+    if (r.scene.empty() || !std::isfinite(r.steeringSensitivity) || !clockInRange(c)) {
         return fault("the start of the game holds values out of range");
     }
-    if (count > MostFrames) {
-        return fault("holds " + std::to_string(count) + " frames, more than a day of play");
+    if (count > MostReplayFrames) {
+        return fault("holds " + std::to_string(count) + " frames, more than " +
+                     std::to_string(MostReplayFrames) + " (three hours of play)");
     }
     ReplayFrame frame;
     while (r.frames.size() < count) {

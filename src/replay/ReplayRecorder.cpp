@@ -1,8 +1,11 @@
 #include "replay/ReplayRecorder.h"
 
 #include "engine/Engine.h"
+#include "replay/ReplayFile.h"
 #include "screens/SettingManager.h"
 #include "session/GameManager.h"
+
+#include <iostream>
 
 namespace replay {
 
@@ -28,6 +31,7 @@ void ReplayRecorder::start(Replay start, const std::string& scene) {
     start.clock = engine_->clock().snapshot();
     start.inputBefore = engine_->input().sample();
     start.frames.clear();
+    full_ = false;
     engine_->random().reseed(start.seed);
     current_ = std::move(start);
 }
@@ -37,11 +41,19 @@ std::optional<Replay> ReplayRecorder::stop() {
 }
 
 float ReplayRecorder::record(float dt) {
-    if (current_) {
-        const engine::Display& display = engine_->display();
-        current_->frames.push_back(
-            {dt, display.screenWidth(), display.screenHeight(), engine_->input().sample()});
+    if (!current_ || full_) {
+        return dt;
     }
+    if (current_->frames.size() == MostReplayFrames) {
+        // The file could not be played back beyond this; what came before stays a replay.
+        std::cerr << "replay: the recording stops at " << MostReplayFrames
+                  << " frames (three hours of play), the most a replay holds\n";
+        full_ = true;
+        return dt;
+    }
+    const engine::Display& display = engine_->display();
+    current_->frames.push_back(
+        {dt, display.screenWidth(), display.screenHeight(), engine_->input().sample()});
     return dt;
 }
 

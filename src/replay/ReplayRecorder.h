@@ -33,6 +33,8 @@ class ReplayRecorder {
 
     engine::Engine* engine_;
     std::optional<Replay> current_;
+    // The recording holds as many frames as a replay may; later frames are not kept.
+    bool full_ = false;
 };
 
 } // namespace replay

@@ -1,13 +1,20 @@
 #include "engine/JsonFileStore.h"
 
+#include "engine/AtomicFile.h"
+
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +45,26 @@ class JsonFileStoreTest : public testing::Test {
     }
 
     fs::path folder_;
+};
+
+// Holds the process to the descriptors it has open, so that the next open fails with "too many
+// open files", as it would for a player whose system has none left.
+class NoFreeDescriptors {
+  public:
+    NoFreeDescriptors() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit tight = saved_;
+        tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    ~NoFreeDescriptors() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+    NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+  private:
+    rlimit saved_{};
 };
 
 struct DamagedFile {
@@ -75,14 +102,23 @@ TEST_F(JsonFileStoreTest, DamagedFileIsKeptAsideAndDefaultsApply) {
     }
 }
 
-// Each damaged file gets its own copy; past the last one only the oldest goes.
+// Each damaged file gets its own copy; past the last one only the oldest goes, with a line.
 TEST_F(JsonFileStoreTest, SetAsideCopiesRotateInsteadOfOverwriting) {
     const int rounds = engine::JsonFileStore::SetAsideCopies + 2;
+    const std::string oldest =
+        "store.json.bad." + std::to_string(engine::JsonFileStore::SetAsideCopies - 1);
     for (int round = 0; round < rounds; ++round) {
         writeFile("broken " + std::to_string(round));
         testing::internal::CaptureStderr();
         engine::JsonFileStore store(folder_);
-        testing::internal::GetCapturedStderr();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const bool full = round >= engine::JsonFileStore::SetAsideCopies;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), full ? 2 : 1) << err;
+        EXPECT_EQ(err.find((folder_ / oldest).string() +
+                           ": the oldest of 5 set-aside copies, dropped to make room for a newer "
+                           "one\n") != std::string::npos,
+                  full)
+            << err;
     }
     EXPECT_EQ(readFile(folder_ / "store.json.bad"), "broken " + std::to_string(rounds - 1));
     for (int i = 1; i < engine::JsonFileStore::SetAsideCopies; ++i) {
@@ -96,9 +132,12 @@ TEST_F(JsonFileStoreTest, SetAsideCopiesRotateInsteadOfOverwriting) {
 // When the damaged file cannot be moved aside, nothing claims it was, and no save replaces it.
 TEST_F(JsonFileStoreTest, FailedMoveAsideSaysSoAndKeepsTheFile) {
     const int last = engine::JsonFileStore::SetAsideCopies - 1;
-    // The oldest copy's name is taken by a folder that cannot be removed, so rotation stops.
+    for (int i = 0; i < last; ++i) {
+        std::ofstream(folder_ / (i == 0 ? "store.json.bad" : "store.json.bad." + std::to_string(i)))
+            << "old";
+    }
+    // Every name is taken, and the oldest by a folder that cannot be removed.
     fs::create_directories(folder_ / ("store.json.bad." + std::to_string(last)) / "keep");
-    std::ofstream(folder_ / ("store.json.bad." + std::to_string(last - 1))) << "old";
     writeFile("{broken");
 
     testing::internal::CaptureStderr();
@@ -111,6 +150,7 @@ TEST_F(JsonFileStoreTest, FailedMoveAsideSaysSoAndKeepsTheFile) {
     EXPECT_NE(err.find("could not be moved aside"), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
     EXPECT_EQ(readFile(folder_ / "store.json"), "{broken");
+    EXPECT_EQ(readFile(folder_ / "store.json.bad.3"), "old");
 }
 
 // One value of the wrong kind costs only itself: the other keys are used, and the value is
@@ -134,6 +174,35 @@ TEST_F(JsonFileStoreTest, WrongTypedKeyIsIgnoredAndTheRestKept) {
     const auto saved = nlohmann::json::parse(readFile(folder_ / "store.json"));
     EXPECT_EQ(saved["HighScoreHard"], "lots\u001b[2J");
     EXPECT_EQ(saved["HighScoreEasy"], 95000);
+}
+
+// A number no double holds is well-formed JSON: it costs only its key, and every value the game
+// did not set goes back into the file exactly as it was written.
+TEST_F(JsonFileStoreTest, ANumberTooLargeToReadCostsOnlyItsKeyAndEveryValueStaysAsWritten) {
+    writeFile(R"({"HighScoreEasy": 1e400, "HighScoreHard": 1e32, "Adjust": 2.50,
+                 "HighScoreNormal": 90000})");
+    testing::internal::CaptureStderr();
+    engine::JsonFileStore store(folder_);
+    EXPECT_EQ(store.getInt("HighScoreEasy", 68000, 0, INT_MAX), 68000);
+    EXPECT_EQ(store.getInt("HighScoreHard", 68000, 0, INT_MAX), 68000);
+    EXPECT_EQ(store.getFloat("Adjust", 5, 0, 10), 2.5f);
+    EXPECT_EQ(store.getInt("HighScoreNormal", 68000, 0, INT_MAX), 90000);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find(R"(key "HighScoreEasy" holds 1e400, a number out of range; ignored)"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("not valid JSON"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(folder_ / "store.json.bad"));
+
+    store.setInt("HighScoreNormal", 95000);
+    store.save();
+    EXPECT_EQ(readFile(folder_ / "store.json"), "{\n"
+                                                "  \"Adjust\": 2.50,\n"
+                                                "  \"HighScoreEasy\": 1e400,\n"
+                                                "  \"HighScoreHard\": 1e32,\n"
+                                                "  \"HighScoreNormal\": 95000\n"
+                                                "}\n");
 }
 
 struct UnusableValue {
@@ -235,7 +304,9 @@ TEST_F(JsonFileStoreTest, SavedValuesComeBackInANewStore) {
     EXPECT_EQ(again.getFloat("PlayerMoveSpeedAdjust", 5), 0.1f);
     EXPECT_EQ(again.getFloat("Volume", 0), 0.75f);
     EXPECT_EQ(again.getInt("Missing", -3), -3);
-    EXPECT_FALSE(fs::exists(folder_ / "fresh" / "folder" / "store.json.tmp"));
+    for (const auto& entry : fs::directory_iterator(folder_ / "fresh" / "folder")) {
+        EXPECT_EQ(entry.path().filename(), "store.json");
+    }
 }
 
 TEST_F(JsonFileStoreTest, WritesStayInMemoryUntilSave) {
@@ -248,17 +319,159 @@ TEST_F(JsonFileStoreTest, WritesStayInMemoryUntilSave) {
 
 TEST_F(JsonFileStoreTest, SaveThatCannotWriteKeepsThePreviousFile) {
     writeFile("{\"HighScore\": 5}");
-    engine::JsonFileStore store(folder_);
-    // A directory where the temporary file would go makes the write fail.
-    fs::create_directory(folder_ / "store.json.tmp");
-    store.setInt("HighScore", 9);
+    std::optional<engine::JsonFileStore> store(folder_);
+    store->setInt("HighScore", 9);
 
     testing::internal::CaptureStderr();
-    store.save();
+    {
+        const NoFreeDescriptors full;
+        store->save();
+    }
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("Too many open files; the previous file is kept"), std::string::npos) << err;
+    store.reset();
     EXPECT_EQ(engine::JsonFileStore(folder_).getInt("HighScore", 0), 5);
+}
+
+// A store that cannot be opened is not a damaged one: the scores in it stay where they are,
+// whole, for the next run that can read them, and nothing saves over them.
+TEST_F(JsonFileStoreTest, AStoreThatCannotBeOpenedIsNeitherMovedNorSavedOver) {
+    const std::string scores = R"({"HighScoreEasy": 90000})";
+    struct Way {
+        const char* what;
+        std::function<void()> make;
+    };
+    std::vector<Way> ways{{"too many open files", [] {}}};
+    // The superuser reads whatever the permissions say.
+    if (::geteuid() != 0) {
+        ways.push_back({"permission denied",
+                        [this] { fs::permissions(folder_ / "store.json", fs::perms::none); }});
+    }
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        fs::remove(folder_ / "store.json");
+        writeFile(scores);
+        way.make();
+        testing::internal::CaptureStderr();
+        {
+            std::optional<engine::JsonFileStore> store;
+            if (std::string(way.what) == "too many open files") {
+                const NoFreeDescriptors full;
+                store.emplace(folder_);
+            } else {
+                store.emplace(folder_);
+            }
+            EXPECT_EQ(store->getInt("HighScoreEasy", 68000, 0, INT_MAX), 68000);
+            store->setInt("HighScoreEasy", 70000);
+            store->save();
+        }
+        const std::string err = testing::internal::GetCapturedStderr();
+        fs::permissions(folder_ / "store.json", fs::perms::owner_all);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        EXPECT_NE(err.find((folder_ / "store.json").string() + ": cannot be opened: "),
+                  std::string::npos)
+            << err;
+        EXPECT_NE(
+            err.find("; using the defaults in memory, and it is neither moved nor saved over"),
+            std::string::npos)
+            << err;
+        EXPECT_NE(err.find("not saved"), std::string::npos) << err;
+        EXPECT_EQ(readFile(folder_ / "store.json"), scores);
+        EXPECT_FALSE(fs::exists(folder_ / "store.json.bad"));
+    }
+}
+
+// One game holds the folder: a second one on it is told, reads the scores, and neither saves
+// over the first's file nor moves it.
+TEST_F(JsonFileStoreTest, ASecondInstanceIsToldAndLeavesTheFileToTheFirst) {
+    writeFile(R"({"HighScore": 5})");
+    {
+        engine::JsonFileStore first(folder_);
+        testing::internal::CaptureStderr();
+        {
+            engine::JsonFileStore second(folder_);
+            EXPECT_EQ(second.getInt("HighScore", 0), 5);
+            second.setInt("HighScore", 1);
+            second.save();
+        }
+        first.setInt("HighScore", 6);
+        first.save();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+        EXPECT_NE(err.find((folder_ / "store.json").string() +
+                           ": in use by another running skyrotor; this one reads it and keeps "
+                           "its own changes in memory"),
+                  std::string::npos)
+            << err;
+        EXPECT_NE(err.find("not saved, since it is in use by another running skyrotor"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(nlohmann::json::parse(readFile(folder_ / "store.json"))["HighScore"], 6);
+
+        // Even a damaged file is left to the game that holds it.
+        writeFile("{broken");
+        testing::internal::CaptureStderr();
+        engine::JsonFileStore(folder_).save();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(readFile(folder_ / "store.json"), "{broken");
+        EXPECT_FALSE(fs::exists(folder_ / "store.json.bad"));
+    }
+    // Once the first has gone the folder is free again.
+    writeFile(R"({"HighScore": 6})");
+    testing::internal::CaptureStderr();
+    engine::JsonFileStore later(folder_);
+    later.setInt("HighScore", 7);
+    later.save();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(nlohmann::json::parse(readFile(folder_ / "store.json"))["HighScore"], 7);
+}
+
+// Two processes replacing one file at once (two stores on one folder where locks do not
+// work, or replays) each use a temporary of their own: neither removes the other's.
+TEST_F(JsonFileStoreTest, TwoProcessesReplacingOneFileNeverTakeEachOthersTemporary) {
+    const fs::path file = folder_ / "shared.json";
+    std::vector<pid_t> children;
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int round = 0; round < 100; ++round) {
+                std::string error;
+                if (!engine::replaceFileAtomically(file, std::string(4000, child == 0 ? 'a' : 'b'),
+                                                   error)) {
+                    std::fprintf(stderr, "%s\n", error.c_str());
+                    ::_exit(1);
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    const std::string last = readFile(file);
+    EXPECT_TRUE(last == std::string(4000, 'a') || last == std::string(4000, 'b'));
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        EXPECT_EQ(entry.path().filename(), "shared.json");
+    }
+}
+
+// What saves cut short left beside the file goes when a game takes the folder; nothing else.
+TEST_F(JsonFileStoreTest, LeftoverTemporariesGoAndNothingElse) {
+    for (const char* name :
+         {"store.json.tmp", "store.json.tmp-4242-7", "store.json.tmpl", "other.json.tmp-1-1"}) {
+        std::ofstream(folder_ / name) << "x";
+    }
+    engine::JsonFileStore store(folder_);
+    EXPECT_FALSE(fs::exists(folder_ / "store.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder_ / "store.json.tmp-4242-7"));
+    EXPECT_TRUE(fs::exists(folder_ / "store.json.tmpl"));
+    EXPECT_TRUE(fs::exists(folder_ / "other.json.tmp-1-1"));
 }
 
 // A child saves two keys that always hold the same number, over and over, and is killed at a
@@ -292,6 +505,10 @@ TEST_F(JsonFileStoreTest, SaveKilledAtAnyMomentLeavesAWholeFile) {
         ASSERT_TRUE(err.empty()) << "round " << round << ": " << err;
         ASSERT_FALSE(fs::exists(folder_ / "store.json.bad"));
         EXPECT_EQ(store.getInt("First", -2), store.getInt("Second", -3)) << "round " << round;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            EXPECT_FALSE(engine::isTemporaryOf(entry.path(), folder_ / "store.json"))
+                << entry.path();
+        }
     }
 }
 

@@ -1,9 +1,10 @@
 #include "replay/ReplayFile.h"
 
 #include "app/ReplayFiles.h"
-#include "replay/Fnv1a.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -37,12 +38,7 @@ replay::ReplayParse parse(const std::vector<std::uint8_t>& bytes) {
 
 // The bytes with their checksum made right again, as a careful forger would.
 std::vector<std::uint8_t> resealed(std::vector<std::uint8_t> bytes) {
-    bytes.resize(bytes.size() - 8);
-    replay::Fnv1a sum;
-    sum.add(bytes);
-    for (int i = 0; i < 8; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(sum.value() >> (8 * i)));
-    }
+    replay::resealReplay(bytes);
     return bytes;
 }
 
@@ -106,6 +102,77 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
         EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
     }
+}
+
+// Values that would run the game past what it can do: a time scale that overflows an
+// animation's frame index, a clock about to wrap, a day of frames from a few bytes.
+TEST(ReplayFileTest, AStartOrAFrameCountBeyondWhatAGameReachesIsRefused) {
+    const auto withClock = [](auto change) {
+        replay::Replay r = sample();
+        change(r.clock);
+        return replay::encodeReplay(r);
+    };
+    using Snapshot = engine::Clock::Snapshot;
+    const std::vector<std::vector<std::uint8_t>> outOfRange{
+        withClock([](Snapshot& c) { c.timeScale = 3e38f; }),
+        withClock([](Snapshot& c) { c.timeScale = 1.5f; }),
+        withClock([](Snapshot& c) { c.timeScale = -1; }),
+        withClock([](Snapshot& c) { c.delta = std::numeric_limits<float>::quiet_NaN(); }),
+        withClock([](Snapshot& c) { c.unscaledDelta = 2; }),
+        withClock([](Snapshot& c) { c.frame = ~std::uint64_t{0}; }),
+        withClock([](Snapshot& c) { c.time = 1e300; }),
+        withClock([](Snapshot& c) { c.unscaledTime = -1; }),
+    };
+    for (const auto& bytes : outOfRange) {
+        const auto parsed = parse(bytes);
+        EXPECT_FALSE(parsed.replay);
+        EXPECT_EQ(parsed.error, "the start of the game holds values out of range");
+    }
+    EXPECT_TRUE(parse(withClock([](Snapshot& c) { c.timeScale = 0; })).replay);
+
+    // One frame of a single run; the frame count stands before the run's count (one byte)
+    // and the frame (13).
+    replay::Replay one = sample();
+    one.frames = {{1.0f / 60, 1280, 2280, {true, {}, false}}};
+    auto bytes = replay::encodeReplay(one);
+    const std::size_t countAt = bytes.size() - 8 - 13 - 1 - 4;
+    for (const std::uint32_t count : {replay::MostReplayFrames + 1, 60u * 60u * 60u * 24u}) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[countAt + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(count >> (8 * i));
+        }
+        const auto parsed = parse(resealed(bytes));
+        EXPECT_FALSE(parsed.replay);
+        EXPECT_EQ(parsed.error, "holds " + std::to_string(count) +
+                                    " frames, more than 648000 (three hours of play)");
+    }
+}
+
+// A forged replay may name any scene; a run refuses it before building anything, its bytes
+// escaped, as it refuses any other replay it cannot play (the callers exit with status 2).
+TEST(ReplayFileTest, AReplayStartingInAnUnknownSceneOrStageIsRefusedWithItsNameEscaped) {
+    engine::Content content;
+    content.scenes["GameScene"] = std::make_unique<engine::Template>();
+    content.templates["airtest"] = std::make_unique<engine::Template>();
+    const auto file = std::filesystem::path(::testing::TempDir()) / "unknown-scene.replay";
+    const app::ReplayFit fit{"1.2.3", sample().contentFingerprint};
+    const auto open = [&](const std::string& scene, const std::string& stage) {
+        replay::Replay r = sample();
+        r.scene = scene;
+        r.stage = stage;
+        std::string error;
+        EXPECT_TRUE(app::saveReplay(file, r, error)) << error;
+        const auto opened = app::openRunReplay(file, fit, content, error);
+        EXPECT_EQ(opened.has_value(), error.empty());
+        return error;
+    };
+    EXPECT_EQ(open("GameScene", "airtest"), "");
+    EXPECT_EQ(open("\x1b[31mTitle", ""),
+              file.string() + ": starts in the scene \"\\x1b[31mTitle\", which the content does "
+                              "not hold");
+    EXPECT_EQ(open("GameScene", "Stage\xff"),
+              file.string() + ": starts at the stage \"Stage\\xff\", which the content does not "
+                              "hold");
 }
 
 TEST(ReplayFileTest, AReplayOfAnotherVersionOrOtherContentDoesNotFit) {

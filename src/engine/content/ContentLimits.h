@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/NumberText.h"
+
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -20,14 +23,16 @@ struct ContentLimits {
     // A sprite sheet or font picture; the decoded picture is then at most 64 MiB.
     static constexpr int MaxImageSide = 4096;
     static constexpr float MaxSoundSeconds = 600;
+    // Twice the game's own frame rate: a faster animation would skip frames anyway.
+    static constexpr float MaxAnimationFps = 120;
 
     // Why a sound of this length is refused, or nothing.
     static std::optional<std::string> soundLengthFault(double seconds) {
         if (seconds <= MaxSoundSeconds) {
             return std::nullopt;
         }
-        return "lasts " + std::to_string(static_cast<long long>(seconds)) +
-               " seconds, more than 600 (ten minutes)";
+        // Whole seconds however long: a header may claim any length.
+        return "lasts " + numberText(std::floor(seconds)) + " seconds, more than 600 (ten minutes)";
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/sdl/CanvasRenderer.h"
 
 #include "engine/Content.h"
+#include "engine/EscapedText.h"
 
 #include <SDL_image.h>
 #include <iostream>
@@ -28,7 +29,8 @@ SDL_Texture* CanvasRenderer::textureFor(const SpriteSheet& sheet) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         it->second = IMG_LoadTexture(renderer_, sheet.imagePath.c_str());
         if (it->second == nullptr) {
-            std::cerr << sheet.imagePath << ": cannot load the image: " << IMG_GetError() << '\n';
+            std::cerr << escapedLine(sheet.imagePath + ": cannot load the image: " + IMG_GetError())
+                      << '\n';
         } else {
             SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
         }

@@ -1,6 +1,7 @@
 #include "engine/sdl/MixerAudio.h"
 
 #include "engine/Content.h"
+#include "engine/EscapedText.h"
 
 #include <SDL.h>
 #include <iostream>
@@ -18,7 +19,8 @@ Loaded* loadOnce(std::map<std::string, Loaded*>& loaded, const std::string& path
     if (inserted) {
         it->second = load(path.c_str());
         if (it->second == nullptr) {
-            std::cerr << path << ": cannot load the " << what << ": " << Mix_GetError() << '\n';
+            std::cerr << escapedLine(path + ": cannot load the " + what + ": " + Mix_GetError())
+                      << '\n';
         }
     }
     return it->second;
