@@ -63,10 +63,8 @@ class ScreenshotTaker {
         }
         engine::DrawList list;
         engine::buildDrawList(scene, engine.display(), list);
-        const auto& banner = headless_->banner();
-        if (!banner.shown().empty()) {
-            engine::appendBannerStrip(list, engine.content(),
-                                      banner.anchorOf(*banner.shown().begin()));
+        if (const auto anchor = headless_->banner().shownAnchor()) {
+            engine::appendBannerStrip(list, engine.content(), *anchor);
         }
         for (auto it = first; it != last; ++it) {
             std::string error;

@@ -223,6 +223,26 @@ TEST_F(DrawListTest, TextGlyphsAlignedAndCentredInTheirRect) {
     EXPECT_EQ(list.commands[0].color, (Rgba{0, 0, 0, 0.5f}));
     expectBox(list.commands[1], 74, 120, 10, 14);
     EXPECT_EQ(list.commands[1].color, text.color);
+
+    // An outline goes under the text, one font pixel out on every side.
+    text.shadowColor = {0, 0, 0, 0};
+    text.outlineColor = {0, 0, 0, 1};
+    draw();
+    ASSERT_EQ(list.commands.size(), 9u);
+    float left = 1e9f, right = -1e9f, up = 1e9f, down = -1e9f;
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(list.commands[i].color, text.outlineColor);
+        left = std::min(left, list.commands[i].x);
+        right = std::max(right, list.commands[i].x);
+        up = std::min(up, list.commands[i].y);
+        down = std::max(down, list.commands[i].y);
+    }
+    EXPECT_FLOAT_EQ(left, 72);
+    EXPECT_FLOAT_EQ(right, 76);
+    EXPECT_FLOAT_EQ(up, 118);
+    EXPECT_FLOAT_EQ(down, 122);
+    expectBox(list.commands[8], 74, 120, 10, 14);
+    EXPECT_EQ(list.commands[8].color, text.color);
 }
 
 TEST_F(DrawListTest, SliderFillsToItsHandle) {

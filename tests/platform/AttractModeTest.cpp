@@ -2,6 +2,7 @@
 
 #include "GameContent.h"
 #include "ads/AdMobManager.h"
+#include "engine/KeyPad.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/ui/Text.h"
 #include "session/GameManager.h"
@@ -40,6 +41,13 @@ class AttractModeTest : public ::testing::Test {
         }
         return actions;
     }
+    // Holds or lets go a key as the window would, for the next frame on.
+    void key(engine::Key which, bool down) {
+        keys_.key(which, down);
+        engine::Input::Sample sample;
+        keys_.fill(sample);
+        headless_->setInput(sample);
+    }
     bool demoLabelShown() {
         const engine::GameObject* label = engine().scene()->find("DemoLabel/DemoText");
         return label != nullptr && label->getComponent<engine::Text>()->text == "DEMO";
@@ -48,6 +56,7 @@ class AttractModeTest : public ::testing::Test {
     std::unique_ptr<engine::HeadlessEngine> headless_;
     std::unique_ptr<app::AttractMode> attract_;
     engine::Vec2 startButton_;
+    engine::KeyPad keys_;
 };
 
 TEST_F(AttractModeTest, PlaysAfterThirtyIdleSecondsOnAThrowAwayStoreAndEndsOnTheFirstTouch) {
@@ -97,6 +106,55 @@ TEST_F(AttractModeTest, AnInputOnTheTitleStartsTheWaitAgain) {
     EXPECT_TRUE(demoActions().empty());
     headless_->runFor(6);
     EXPECT_EQ(demoActions(), std::vector<std::string>{"start"});
+}
+
+TEST_F(AttractModeTest, EveryKeyThatPlaysTheGameEndsTheDemoAndPressesNothingOnTheTitle) {
+    using engine::Key;
+    for (const Key which :
+         {Key::Space, Key::Z, Key::Return, Key::Left, Key::Right, Key::Up, Key::Down}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        const std::size_t demos = demoActions().size();
+        headless_->runFor(31);
+        ASSERT_EQ(demoActions().size(), demos + 1) << "a demo started";
+        headless_->runFor(2);
+        ASSERT_EQ(engine().scene()->name(), "GameScene");
+
+        key(which, true);
+        headless_->frames(1);
+        EXPECT_EQ(demoActions().size(), demos + 2) << "the key ended it";
+        headless_->frames(20);
+        EXPECT_EQ(engine().scene()->name(), "TitleScene");
+        key(which, false);
+        headless_->frames(20);
+        EXPECT_TRUE(engine().events().recorded("button").empty());
+        EXPECT_EQ(engine().scene()->name(), "TitleScene");
+    }
+}
+
+TEST_F(AttractModeTest, ArrowsOnTheTitleCountAsInput) {
+    // Held down, an arrow keeps the demo away; let go, the wait starts from there.
+    key(engine::Key::Left, true);
+    headless_->runFor(40);
+    EXPECT_TRUE(demoActions().empty());
+    key(engine::Key::Left, false);
+    headless_->runFor(29);
+    EXPECT_TRUE(demoActions().empty());
+    headless_->runFor(2);
+    EXPECT_EQ(demoActions(), std::vector<std::string>{"start"});
+
+    // A tap is input too.
+    key(engine::Key::Escape, true);
+    headless_->frames(1);
+    key(engine::Key::Escape, false);
+    headless_->runFor(20);
+    key(engine::Key::Down, true);
+    headless_->frames(1);
+    key(engine::Key::Down, false);
+    headless_->runFor(20);
+    EXPECT_EQ(demoActions().size(), 2u) << "the Escape ended the demo";
+    EXPECT_EQ(engine().scene()->name(), "TitleScene");
+    headless_->runFor(11);
+    EXPECT_EQ(demoActions().size(), 3u);
 }
 
 } // namespace

@@ -28,10 +28,8 @@ CanvasPicture portraitScreenshot(const std::string& scene, std::uint64_t frame) 
         }
         engine::DrawList list;
         engine::buildDrawList(drawn, engine.display(), list);
-        if (!headless.banner().shown().empty()) {
-            engine::appendBannerStrip(
-                list, engine.content(),
-                headless.banner().anchorOf(*headless.banner().shown().begin()));
+        if (const auto anchor = headless.banner().shownAnchor()) {
+            engine::appendBannerStrip(list, engine.content(), *anchor);
         }
         picture = CanvasPicture::draw(list, 384, 684, engine.display().resolutionWidth(),
                                       engine.display().resolutionHeight());

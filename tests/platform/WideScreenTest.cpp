@@ -237,7 +237,8 @@ TEST_F(WideScreenTest, TurnedSidewaysAndBackThePictureIsTheSame) {
     }
 }
 
-// The right panel's readouts follow the session, and only wide screens show them.
+// The right panel's readouts follow the session; the area shows only there, the power level
+// on portrait screens too.
 TEST_F(WideScreenTest, TheSidePanelShowsTheAreaAndThePowerLevel) {
     engine::GameObject& pips = *engine().scene()->find("Canvas/PowerGauge/Pips");
     engine::GameObject& area = *engine().scene()->find("Canvas/AreaText");
@@ -257,6 +258,6 @@ TEST_F(WideScreenTest, TheSidePanelShowsTheAreaAndThePowerLevel) {
     EXPECT_FLOAT_EQ(pips.getComponent<engine::UiRect>()->size.x, 8);
     EXPECT_EQ(area.getComponent<engine::Text>()->text, "2");
     useScreen({1080, 1920});
-    EXPECT_FALSE(shown(pips));
+    EXPECT_TRUE(shown(pips));
     EXPECT_FALSE(shown(area));
 }
