@@ -116,7 +116,8 @@ TEST_F(DrawListTest, OffScreenInactiveAndGoingSpritesAreLeftOut) {
 
 // A 20 x 30 grid from (-10, -10): only the cells in view are drawn, and they cover it.
 TEST_F(DrawListTest, TileLayerDrawsOnlyVisibleTiles) {
-    Tileset& tiles = add(content.tilesets, "terrain", Tileset{"terrain", &sheet, 16, 16, 4, 8});
+    Tileset& tiles =
+        add(content.tilesets, "terrain", Tileset{"terrain", &sheet, 16, 16, 4, 8, {}, {}});
     GameObject& ground = scene.createObject("Ground");
     ground.setPosition({-10, -10, 0});
     auto& layer = ground.addComponent<TileLayer>();
@@ -150,6 +151,44 @@ TEST_F(DrawListTest, TileLayerDrawsOnlyVisibleTiles) {
     ASSERT_NE(cell, list.commands.end());
     EXPECT_EQ(cell->sx, 16);
     EXPECT_EQ(cell->sy, 16);
+}
+
+// Water tiles 1 and 2 run through the same three frames: every cell of one tile shows the same
+// frame at once, the frame follows the scaled clock, and a paused game holds it.
+TEST_F(DrawListTest, AnimatedTilesMoveInStepOnTheScaledClock) {
+    Tileset& tiles =
+        add(content.tilesets, "terrain", Tileset{"terrain", &sheet, 16, 16, 4, 8, {}, {}});
+    tiles.animations.push_back({{4, 5, 6}, {200, 400, 600}});
+    tiles.animationOf = {-1, 0, 0, -1, -1, -1, -1, -1};
+    GameObject& ground = scene.createObject("Ground");
+    ground.setPosition({-4, -2, 0});
+    auto& layer = ground.addComponent<TileLayer>();
+    layer.tileset = &tiles;
+    layer.width = 8;
+    layer.height = 16;
+    layer.tiles.assign(128, 1);
+    layer.tiles[15 * 8 + 4] = 3; // a still tile in the bottom row
+    const auto shown = [&] {
+        draw();
+        std::vector<int> ids;
+        for (const DrawCommand& c : list.commands) {
+            ids.push_back(c.sy / 16 * 4 + c.sx / 16);
+        }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{3, 4}));
+    headless.frames(15); // 0.25 s
+    EXPECT_EQ(shown(), (std::vector<int>{3, 5}));
+    headless->clock().setTimeScale(0);
+    headless.frames(30);
+    EXPECT_EQ(shown(), (std::vector<int>{3, 5}));
+    headless->clock().setTimeScale(1);
+    headless.frames(15); // 0.5 s
+    EXPECT_EQ(shown(), (std::vector<int>{3, 6}));
+    headless.frames(9); // 0.65 s: the second round
+    EXPECT_EQ(shown(), (std::vector<int>{3, 4}));
 }
 
 TEST_F(DrawListTest, UserInterfaceDrawsOverTheWorldByCanvasOrder) {

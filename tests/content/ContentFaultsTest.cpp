@@ -40,6 +40,13 @@ std::string mapWith(const std::string& layers) {
            layers + "]}";
 }
 
+// The base's terrain tileset with its tile 0 animated through these frames.
+std::string animatedTiles(const std::string& frames) {
+    return R"({"columns": 4, "tilecount": 4, "tilewidth": 16, "tileheight": 16,
+               "image": "terrain.png", "tiles": [{"id": 0, "animation": )" +
+           frames + "}]}";
+}
+
 std::string objectLayer(const std::string& object) {
     return R"({"type": "objectgroup", "name": "Enemies", "objects": [)" + object + "]}";
 }
@@ -218,6 +225,21 @@ const std::vector<FaultCase>& faultCases() {
            R"({"image": "../sprites/ships.png", "lineHeight": 8,
                "glyphs": {"AB": {"rect": [0, 0, 5, 7], "advance": 6}}})"}},
          R"(fonts/small.json: glyph "AB": a glyph's key must be one character)"},
+        {"TileAnimationOfTileBeyondTheSet",
+         {{"tiles/terrain.tsj", animatedTiles(R"([{"tileid": 4, "duration": 100}])")}},
+         R"(tiles/terrain.tsj: tiles[0]: animation[0]: "tileid": expected a whole number from 0 to 3, found 4)"},
+        {"TileAnimationFrameOfNoTime",
+         {{"tiles/terrain.tsj", animatedTiles(R"([{"tileid": 1, "duration": 0}])")}},
+         R"(tiles/terrain.tsj: tiles[0]: animation[0]: "duration": expected a whole number from 1 to 60000, found 0)"},
+        {"TileAnimationWithoutFrames",
+         {{"tiles/terrain.tsj", animatedTiles("[]")}},
+         R"(tiles/terrain.tsj: tiles[0]: "animation": expected a list of 1 to 256 frames, found [])"},
+        {"TileAnimatedTwice",
+         {{"tiles/terrain.tsj",
+           R"({"columns": 4, "tilecount": 4, "tilewidth": 16, "tileheight": 16, "image": "terrain.png",
+               "tiles": [{"id": 2, "animation": [{"tileid": 1, "duration": 100}]},
+                         {"id": 2, "animation": [{"tileid": 3, "duration": 100}]}]})"}},
+         "tiles/terrain.tsj: tiles[1]: tile 2 is animated twice"},
         {"MapObjectOfUnknownTemplate",
          {{"stages/Stage1.tmj",
            mapWith(objectLayer(R"({"id": 3, "type": "Enemy9", "x": 0, "y": 0, "point": true})"))}},

@@ -41,7 +41,10 @@ class ContentLoading : public testing::Test {
             {"template": "Squadron", "position": [0, 10]}]})");
         folder.writePngHeader("tiles/terrain.png", 64, 16);
         folder.write("tiles/terrain.tsj", R"({"columns": 4, "tilecount": 4, "tilewidth": 16,
-            "tileheight": 16, "image": "terrain.png", "margin": 0, "spacing": 0})");
+            "tileheight": 16, "image": "terrain.png", "margin": 0, "spacing": 0,
+            "tiles": [{"id": 0, "properties": [{"name": "name", "type": "string", "value": "sea"}]},
+                      {"id": 1, "animation": [{"tileid": 1, "duration": 250},
+                                              {"tileid": 3, "duration": 500}]}]})");
         // 64 x 48 px: world x runs from -2 to 2, y from 0 (bottom) to 3 (top).
         folder.write("stages/Stage1.tmj", R"({"width": 4, "height": 3, "tilewidth": 16,
             "tileheight": 16, "orientation": "orthogonal", "infinite": false,
@@ -125,6 +128,13 @@ TEST_F(ContentLoading, CatalogsCarryWhatTheFilesSay) {
     ASSERT_NE(terrain, nullptr);
     EXPECT_EQ(terrain->columns, 4);
     EXPECT_EQ(terrain->count, 4);
+    // Tile 1 shows itself for a quarter of a second, then tile 3 for half a second, round again.
+    EXPECT_EQ(terrain->shownAt(0, 0.3), 0);
+    EXPECT_EQ(terrain->shownAt(1, 0.0), 1);
+    EXPECT_EQ(terrain->shownAt(1, 0.2499), 1);
+    EXPECT_EQ(terrain->shownAt(1, 0.25), 3);
+    EXPECT_EQ(terrain->shownAt(1, 0.7499), 3);
+    EXPECT_EQ(terrain->shownAt(1, 0.75 * 4000 + 0.1), 1);
 }
 
 TEST_F(ContentLoading, TemplateCopiesKeepTheirOwnPathsAndTakeOverrides) {
