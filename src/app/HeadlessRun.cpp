@@ -3,7 +3,6 @@
 #include "app/Autoplay.h"
 #include "app/ReplayFiles.h"
 #include "engine/EscapedText.h"
-#include "engine/RegularFile.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/headless/InputScriptPlayer.h"
 #include "engine/headless/OffscreenPicture.h"
@@ -17,24 +16,25 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace app {
 
 namespace {
 
-std::optional<engine::InputScript> readScript(const std::string& file, std::string& error) {
+// The script is read twice, a line at a time: every line is checked before the run starts,
+// then played as the frames reach it. A folder or /dev/zero is refused at once rather than
+// read as an empty or endless script.
+bool openScript(const std::string& file, std::optional<engine::InputScriptReader>& script,
+                std::string& error) {
     if (file.empty()) {
-        return engine::InputScript{};
+        return true;
     }
-    // A folder or /dev/zero is refused at once rather than read as an empty or endless script.
-    const engine::RegularFileRead read = engine::readRegularFile(file, engine::MaxInputScriptBytes);
-    if (read.status != engine::RegularFileRead::Status::Read) {
-        error = engine::escapedText(file, 200) + ": " + read.reason;
-        return std::nullopt;
+    auto check = engine::openInputScript(file, error);
+    if (!check || !(error = engine::firstScriptFault(*check)).empty()) {
+        return false;
     }
-    std::istringstream in(read.text);
-    return engine::parseInputScript(in, file, error);
+    script = engine::openInputScript(file, error);
+    return script.has_value();
 }
 
 // Saves the pictures of the frames --screenshot asked for, as the frames are drawn.
@@ -96,8 +96,8 @@ int runHeadless(const RunSettings& settings) {
                   << engine::escapedText(options.inputFile, 200) << '\n';
         return 2;
     }
-    auto script = readScript(options.inputFile, error);
-    if (!script) {
+    std::optional<engine::InputScriptReader> script;
+    if (!openScript(options.inputFile, script, error)) {
         std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
@@ -124,7 +124,7 @@ int runHeadless(const RunSettings& settings) {
     }
     ScreenshotTaker screenshots(headless, options);
     engine.setDrawer([&screenshots](engine::Scene& scene) { screenshots.draw(scene); });
-    engine::InputScriptPlayer player(std::move(*script), [&engine](int width, int height) {
+    engine::InputScriptPlayer player(std::move(script), [&engine](int width, int height) {
         engine.resizeScreen(width, height);
     });
     const auto locate = [&engine](const std::string& name) {

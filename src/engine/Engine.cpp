@@ -4,6 +4,7 @@
 #include "engine/render/CanvasLayout.h"
 #include "engine/ui/Canvas.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace engine {
@@ -61,6 +62,17 @@ void Engine::resizeScreen(int width, int height) {
                             {"scale", layout.canvasInOutput.h / canvasH}});
 }
 
+void Engine::sayWhenCanvasCapped() {
+    if (canvasCapSaid_ || !Canvas::capped(display_)) {
+        return;
+    }
+    canvasCapSaid_ = true;
+    std::cerr << "screen " << display_.screenWidth() << "x" << display_.screenHeight()
+              << ": the picture is capped at " << Canvas::width(display_) << "x"
+              << Canvas::height(display_)
+              << " canvas pixels, the most the renderer makes, and letterboxed\n";
+}
+
 void Engine::setPaused(bool paused) {
     if (paused_ != paused) {
         paused_ = paused;
@@ -84,6 +96,7 @@ void Engine::frame(float dt) {
         dt = frameTap_(dt);
     }
     clock_.advance(dt);
+    sayWhenCanvasCapped();
     Scene& scene = *scene_;
     ui_.process(scene);
     scene.runStarts();

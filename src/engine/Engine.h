@@ -98,6 +98,8 @@ class Engine {
 
   private:
     void replaceScene(const std::string& name);
+    // One line, the first time the screen's shape asks for more canvas than the display makes.
+    void sayWhenCanvasCapped();
 
     const Content* content_;
     const Registry* registry_;
@@ -117,6 +119,7 @@ class Engine {
     bool paused_ = false;
     bool soundHeld_ = false;
     bool quitRequested_ = false;
+    bool canvasCapSaid_ = false;
 };
 
 } // namespace engine

@@ -2,8 +2,11 @@
 #include "TestBehaviours.h"
 #include "engine/content/ContentLoader.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -86,6 +89,42 @@ std::vector<std::pair<std::string, std::string>> templateChain(int count) {
     return files;
 }
 
+// T01 to T09, each holding four copies of the one before: T06 would hold 1365 objects, T09
+// 87,381 (T11 would be the next to go over, with T06 left empty).
+std::vector<std::pair<std::string, std::string>> multiplyingTemplates() {
+    std::vector<std::pair<std::string, std::string>> files{
+        {"templates/T01.json", R"({"name": "T01"})"}};
+    for (int i = 2; i <= 9; ++i) {
+        const auto name = [](int n) {
+            return std::string(n < 10 ? "T0" : "T") + std::to_string(n);
+        };
+        const std::string copy = R"({"template": ")" + name(i - 1) + R"("})";
+        files.emplace_back("templates/" + name(i) + ".json",
+                           R"({"name": ")" + name(i) + R"(", "children": [)" + copy + ", " + copy +
+                               ", " + copy + ", " + copy + "]}");
+    }
+    return files;
+}
+
+// A map layer of count point objects, each a copy of Boom.
+std::string placedBooms(int count) {
+    std::string objects;
+    for (int i = 1; i <= count; ++i) {
+        objects += (i > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+                   R"(, "type": "Boom", "x": 0, "y": 0, "point": true})";
+    }
+    return objects;
+}
+
+// Objects o0, o1, ... for a scene's list.
+std::string namedObjects(int count) {
+    std::string objects;
+    for (int i = 0; i < count; ++i) {
+        objects += (i > 0 ? "," : "") + std::string(R"({"name": "o)") + std::to_string(i) + "\"}";
+    }
+    return objects;
+}
+
 struct FaultCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;
@@ -164,6 +203,31 @@ const std::vector<FaultCase>& faultCases() {
         {"TemplateChainTooLong", templateChain(20),
          "templates/T0015.json: T0016: templates that copy one another go deeper than 16 (T0000 -> "
          "T0001 -> T0002 -> ... -> T0013 -> T0014 -> T0015 -> T0016)"},
+        {"TemplatesThatMultiply", multiplyingTemplates(),
+         "templates/T06.json: T06/T05: a copy of 'T05' (341 objects: T05 -> T04 -> T03 -> T02 -> "
+         "T01) makes this template hold more than 1000 objects"},
+        {"MapOfTooManyObjects",
+         {{"stages/Stage1.tmj", mapWith(objectLayer(placedBooms(4001)))}},
+         "stages/Stage1.tmj: Stage1/Enemies/object 4000: a copy of 'Boom' (1 object: Boom) makes "
+         "this stage map hold more than 4000 objects"},
+        {"SceneOfTooManyObjects",
+         {{"scenes/Game.json", R"({"objects": [)" + namedObjects(2001) + "]}"}},
+         "scenes/Game.json: o2000: makes this scene hold more than 2000 objects"},
+        {"MapLayerTooLarge",
+         {{"stages/Stage1.tmj",
+           mapWith(R"({"type": "tilelayer", "name": "Ground", "width": 4096, "height": 4096,
+                       "data": []})")}},
+         "stages/Stage1.tmj: Stage1/Ground: is 4096 x 4096 tiles, more than 262144 in one layer"},
+        {"JsonOfTooManyValues",
+         {{"templates/Enemy1.json",
+           [] {
+               std::string list = "[0";
+               for (int i = 0; i < (1 << 20); ++i) {
+                   list += ",0";
+               }
+               return list + "]";
+           }()}},
+         "templates/Enemy1.json: holds more than 1048576 values"},
         {"DuplicateTemplate",
          {{"templates/air/Boom.json", R"({"name": "Boom"})"}},
          "templates/air/Boom.json: template 'Boom' is also defined in templates/Boom.json"},
@@ -209,6 +273,12 @@ const std::vector<FaultCase>& faultCases() {
         {"TruncatedOgg",
          {{"sounds/music/Stage1.ogg", oggPages(22050, 1000, false)}},
          "sounds/music/Stage1.ogg: is cut short: its last page does not end the stream"},
+        {"OggWithoutLength",
+         {{"sounds/music/Stage1.ogg", oggPages(22050, ~std::uint64_t{0})}},
+         "sounds/music/Stage1.ogg: has no length: its last page ends no packet"},
+        {"OggLongerThanAnyWholeNumber",
+         {{"sounds/music/Stage1.ogg", oggPages(1, std::uint64_t{1} << 62)}},
+         "sounds/music/Stage1.ogg: lasts 4.611686018427388e+18 seconds, more than 600"},
         {"SoundInTwoFormats",
          {{"sounds/Shot.ogg", oggPages(8000, 800)}},
          "sounds/Shot.wav: a second sound named 'Shot'"},
@@ -347,6 +417,72 @@ TEST(ContentFaults, LongTemplateChainIsReportedNotFollowed) {
                   std::string::npos)
             << fault;
     }
+}
+
+// A FIFO with no writer would block a plain read for ever; in place of any content file it is
+// refused at once, as what it is, and never taken for a missing file.
+TEST(ContentFaults, AFifoInPlaceOfAnyContentFileIsNotARegularFile) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"sprites/ships.png", "sprites/ships.json: image 'ships.png' is a FIFO"},
+        {"tiles/terrain.png", "tiles/terrain.tsj: image 'terrain.png' is a FIFO"},
+        {"fonts/small.png", "fonts/small.json: image 'small.png' is a FIFO"},
+        {"sprites/ships.json", "sprites/ships.json: is a FIFO"},
+        {"fonts/small.json", "fonts/small.json: is a FIFO"},
+        {"animations/Spin.json", "animations/Spin.json: is a FIFO"},
+        {"tiles/clouds.tsj", "tiles/clouds.tsj: is a FIFO"},
+        {"sounds/Shot.wav", "sounds/Shot.wav: is a FIFO"},
+        {"sounds/music/Theme.ogg", "sounds/music/Theme.ogg: is a FIFO"},
+        {"templates/Boom.json", "templates/Boom.json: is a FIFO"},
+        {"stages/Stage1.tmj", "stages/Stage1.tmj: is a FIFO"},
+        {"scenes/Game.json", "scenes/Game.json: is a FIFO"},
+    };
+    const engine::Registry registry = testRegistry();
+    for (const auto& [file, expected] : cases) {
+        SCOPED_TRACE(file);
+        ContentFolder folder;
+        writeBase(folder);
+        folder.writePngHeader("fonts/small.png", 8, 8);
+        folder.write("fonts/small.json",
+                     R"({"image": "small.png", "lineHeight": 8, "glyphs": {}})");
+        const auto path = folder.path() / file;
+        std::filesystem::remove(path);
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        engine::Content content;
+        const auto faults = engine::loadContent(folder.root(), registry, content);
+        ASSERT_FALSE(faults.empty());
+        EXPECT_EQ(faults[0], expected + ", not a regular file") << testing::PrintToString(faults);
+    }
+}
+
+// Names, keys, values and file names are the folder's own bytes: however broken (not UTF-8,
+// terminal escapes), every fault line shows them escaped.
+TEST(ContentFaults, EveryFaultLineIsPrintable) {
+    ContentFolder folder;
+    writeBase(folder);
+    // Escapes JSON decodes to control bytes and to characters beyond ASCII.
+    folder.write("templates/Enemy1.json",
+                 R"({"name": "E\u00ff\u001b[2J", "k\u009b": 1, "children": [{"template": )"
+                 R"("\u001b]0;x\u0007"}], "components": [{"type": "\u202e"}]})");
+    // Bytes that are not UTF-8, which the JSON parser's own message quotes.
+    folder.write("templates/Enemy2.json", "{\"name\": \"E\xff\x1b\"}");
+    folder.write("templates/Bad\x1b]0;x\x07.json", "{");
+    folder.write("sprites/s.json", R"({"image": "\u001b[31m.png", "frames": {}})");
+    const engine::Registry registry = testRegistry();
+    engine::Content content;
+    const auto faults = engine::loadContent(folder.root(), registry, content);
+    ASSERT_GE(faults.size(), 4u) << testing::PrintToString(faults);
+    for (const std::string& fault : faults) {
+        EXPECT_TRUE(std::all_of(fault.begin(), fault.end(), [](char c) {
+            return c >= 0x20 && c < 0x7f;
+        })) << testing::PrintToString(fault);
+    }
+    EXPECT_NE(std::find_if(faults.begin(), faults.end(),
+                           [](const std::string& f) {
+                               return f.find("templates/Bad\\x1b]0;x\\x07.json: ") == 0;
+                           }),
+              faults.end())
+        << testing::PrintToString(faults);
 }
 
 // Whatever a file holds, loading reports it and goes on.

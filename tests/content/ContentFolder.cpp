@@ -29,12 +29,12 @@ std::string oggPage(unsigned char flags, std::uint64_t granule, const std::strin
 
 } // namespace
 
-std::string oggPages(int sampleRate, int samples, bool ended) {
+std::string oggPages(int sampleRate, std::uint64_t samples, bool ended) {
     const std::string identification = std::string("\x01vorbis", 7) + littleEndian(0, 4) + "\x01" +
                                        littleEndian(static_cast<std::uint32_t>(sampleRate), 4) +
                                        std::string(12, '\0') + "\xb8\x01";
     return oggPage(0x02, 0, identification) + oggPage(0, 0, std::string(200, 'x')) +
-           oggPage(ended ? 0x04 : 0, static_cast<std::uint64_t>(samples), std::string(100, 'y'));
+           oggPage(ended ? 0x04 : 0, samples, std::string(100, 'y'));
 }
 
 ContentFolder::ContentFolder() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 // An Ogg Vorbis file's pages as far as the loader reads them: the identification header on the
 // first page, a page of audio, and a last page whose granule position is the length; without
 // `ended` the last page does not end the stream, as in a file cut short.
-std::string oggPages(int sampleRate, int samples, bool ended = true);
+std::string oggPages(int sampleRate, std::uint64_t samples, bool ended = true);
 
 // A content folder in the temporary directory, removed with the object, for tests to fill.
 class ContentFolder {

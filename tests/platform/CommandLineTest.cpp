@@ -85,6 +85,11 @@ TEST(CommandLineTest, WrongFlagsAndValuesAreOneLineErrors) {
         {{"--replay", "r.replay", "--seed", "3"}, "--replay: the replay brings its own start"},
         {{"--headless", "--replay", "r.replay", "--input", "s.txt"}, "drop --input"},
         {{"--record"}, "--record needs FILE"},
+        // The user's own bytes are shown escaped, never sent to the terminal.
+        {{"--difficulty", "\x1b[31mhard"},
+         "--difficulty: \"\\x1b[31mhard\" is not easy, normal or hard"},
+        {{"--fly\xff\n"}, "unknown option \"--fly\\xff\\x0a\""},
+        {{"--headless", "--frames", "1", "--screen", "1\x07x2"}, "--screen: \"1\\x07x2\""},
     };
     for (const auto& c : cases) {
         std::string error;

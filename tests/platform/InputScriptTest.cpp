@@ -3,38 +3,47 @@
 #include "engine/headless/InputScriptPlayer.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 using engine::InputCommand;
 
-engine::InputScript parseOk(const std::string& text) {
-    std::istringstream in(text);
+engine::InputScriptReader scriptOf(const std::string& text) {
+    return engine::InputScriptReader(std::make_unique<std::istringstream>(text), "moves.txt");
+}
+
+std::vector<InputCommand> commandsOf(const std::string& text) {
+    engine::InputScriptReader script = scriptOf(text);
+    std::vector<InputCommand> commands;
     std::string error;
-    auto script = engine::parseInputScript(in, "moves.txt", error);
-    EXPECT_TRUE(script) << error;
-    return script.value_or(engine::InputScript{});
+    while (auto command = script.next(error)) {
+        commands.push_back(*command);
+    }
+    EXPECT_EQ(error, "");
+    return commands;
 }
 
 TEST(InputScriptTest, ReadsCommandsCommentsAndBlankLines) {
-    const auto script = parseOk("# drag the helicopter\n"
-                                "\n"
-                                "10 down 640 300.5\n"
-                                "12 move 700 320   # to the right\n"
-                                "  20 up\n"
-                                "30 click StartButton\n"
-                                "31 back\n");
-    ASSERT_EQ(script.commands.size(), 5u);
-    EXPECT_EQ(script.commands[0].frame, 10u);
-    EXPECT_EQ(script.commands[0].kind, InputCommand::Kind::Down);
-    EXPECT_EQ(script.commands[0].position, (engine::Vec2{640, 300.5f}));
-    EXPECT_EQ(script.commands[1].kind, InputCommand::Kind::Move);
-    EXPECT_EQ(script.commands[2].kind, InputCommand::Kind::Up);
-    EXPECT_EQ(script.commands[3].kind, InputCommand::Kind::Click);
-    EXPECT_EQ(script.commands[3].control, "StartButton");
-    EXPECT_EQ(script.commands[3].line, 6);
-    EXPECT_EQ(script.commands[4].kind, InputCommand::Kind::Back);
+    const auto commands = commandsOf("# drag the helicopter\n"
+                                     "\n"
+                                     "10 down 640 300.5\n"
+                                     "12 move 700 320   # to the right\n"
+                                     "  20 up\n"
+                                     "30 click StartButton\n"
+                                     "31 back");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].frame, 10u);
+    EXPECT_EQ(commands[0].kind, InputCommand::Kind::Down);
+    EXPECT_EQ(commands[0].position, (engine::Vec2{640, 300.5f}));
+    EXPECT_EQ(commands[1].kind, InputCommand::Kind::Move);
+    EXPECT_EQ(commands[2].kind, InputCommand::Kind::Up);
+    EXPECT_EQ(commands[3].kind, InputCommand::Kind::Click);
+    EXPECT_EQ(commands[3].control, "StartButton");
+    EXPECT_EQ(commands[3].line, 6);
+    EXPECT_EQ(commands[4].kind, InputCommand::Kind::Back);
 }
 
 TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
@@ -60,15 +69,33 @@ TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
         {"5 resize 480\n", "moves.txt:2: resize takes a width and a height"},
     };
     for (const auto& [line, expected] : cases) {
-        std::istringstream in(std::string("1 up\n") + line);
-        std::string error;
-        EXPECT_FALSE(engine::parseInputScript(in, "moves.txt", error)) << line;
-        EXPECT_EQ(error.rfind(expected, 0), 0u) << error;
+        engine::InputScriptReader script = scriptOf(std::string("1 up\n") + line);
+        const std::string error = engine::firstScriptFault(script);
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << line << ": " << error;
     }
 }
 
+// A script is read a line at a time as the frames reach it, and no line is taken whole however
+// long: a run checks the whole file first (firstScriptFault), then plays it.
+TEST(InputScriptTest, IsReadAsFarAsTheFramesGoAndHoldsNoLineOverItsLimit) {
+    const std::string tooLong = "3 click " + std::string(engine::MaxInputScriptLine, 'B') + "\n";
+    engine::InputScriptPlayer player(scriptOf("1 down 1 2\n2 up\n" + tooLong));
+    const auto none = [](const std::string&) { return std::optional<engine::Vec2>(); };
+    std::string error;
+    // Each frame reads one command past its own, to know where it ends.
+    EXPECT_TRUE(player.sampleFor(1, none, error).down);
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(player.sampleFor(2, none, error).down);
+    EXPECT_EQ(error, "moves.txt:3: longer than 4096 bytes");
+
+    engine::InputScriptReader script = scriptOf("1 up\n" + tooLong + "3 up\n");
+    EXPECT_EQ(engine::firstScriptFault(script), "moves.txt:2: longer than 4096 bytes");
+    engine::InputScriptReader fine = scriptOf("1 up\n2 up");
+    EXPECT_EQ(engine::firstScriptFault(fine), "");
+}
+
 TEST(InputScriptPlayerTest, PointerFollowsTheScriptFrameByFrame) {
-    engine::InputScriptPlayer player(parseOk("2 down 10 20\n3 move 30 40\n5 up\n"));
+    engine::InputScriptPlayer player(scriptOf("2 down 10 20\n3 move 30 40\n5 up\n"));
     const auto none = [](const std::string&) { return std::optional<engine::Vec2>(); };
     std::string error;
     std::vector<engine::Input::Sample> samples;
@@ -85,7 +112,7 @@ TEST(InputScriptPlayerTest, PointerFollowsTheScriptFrameByFrame) {
 }
 
 TEST(InputScriptPlayerTest, BackComesWithItsOwnFrameOnlyAndLeavesThePointerAlone) {
-    engine::InputScriptPlayer player(parseOk("2 down 10 20\n3 back\n"));
+    engine::InputScriptPlayer player(scriptOf("2 down 10 20\n3 back\n"));
     const auto none = [](const std::string&) { return std::optional<engine::Vec2>(); };
     std::string error;
     const bool back[] = {false, false, true, false};
@@ -98,13 +125,13 @@ TEST(InputScriptPlayerTest, BackComesWithItsOwnFrameOnlyAndLeavesThePointerAlone
 }
 
 TEST(InputScriptPlayerTest, KeysAndButtonsSteerFireAndPressOnceEach) {
-    engine::InputScriptPlayer player(parseOk("2 key left down\n"
-                                             "2 key Space down\n"
-                                             "3 pad dpup down\n"
-                                             "4 key Left up\n"
-                                             "4 key Escape down\n"
-                                             "5 pad start down\n"
-                                             "6 key P down\n"));
+    engine::InputScriptPlayer player(scriptOf("2 key left down\n"
+                                              "2 key Space down\n"
+                                              "3 pad dpup down\n"
+                                              "4 key Left up\n"
+                                              "4 key Escape down\n"
+                                              "5 pad start down\n"
+                                              "6 key P down\n"));
     const auto none = [](const std::string&) { return std::optional<engine::Vec2>(); };
     std::string error;
     using Source = engine::Input::Source;
@@ -145,7 +172,7 @@ TEST(InputScriptPlayerTest, KeysAndButtonsSteerFireAndPressOnceEach) {
 TEST(InputScriptPlayerTest, ResizeReachesTheScreenBeforeLaterCommandsOfItsFrame) {
     std::vector<std::pair<int, int>> sizes;
     bool resizedBeforeClick = false;
-    engine::InputScriptPlayer player(parseOk("2 resize 1920 1080\n2 click Start\n"),
+    engine::InputScriptPlayer player(scriptOf("2 resize 1920 1080\n2 click Start\n"),
                                      [&sizes](int w, int h) { sizes.emplace_back(w, h); });
     const auto locate = [&](const std::string&) {
         resizedBeforeClick = !sizes.empty();
@@ -160,7 +187,7 @@ TEST(InputScriptPlayerTest, ResizeReachesTheScreenBeforeLaterCommandsOfItsFrame)
 }
 
 TEST(InputScriptPlayerTest, ClickPressesOnTheControlsCentreAndLiftsNextFrame) {
-    engine::InputScriptPlayer player(parseOk("3 click StartButton\n9 click Missing\n"));
+    engine::InputScriptPlayer player(scriptOf("3 click StartButton\n9 click Missing\n"));
     const auto locate = [](const std::string& name) {
         return name == "StartButton" ? std::optional<engine::Vec2>({640, 1140}) : std::nullopt;
     };

@@ -77,6 +77,9 @@ elseif(CHECK STREQUAL "bad_flag")
 elseif(CHECK STREQUAL "bad_script")
     file(WRITE "${WORK}/script.txt" "# fine\n10 down 1 2\n11 hop\n")
     expect_one_line_error("${quick};--input;${WORK}/script.txt" 2 "script.txt:3: unknown command")
+    # The whole script is checked before the run, even where the run never gets to.
+    file(WRITE "${WORK}/late.txt" "10 down 1 2\n100000 hop\n")
+    expect_one_line_error("${quick};--input;${WORK}/late.txt" 2 "late.txt:2: unknown command")
     expect_one_line_error("${quick};--input;${WORK}/missing.txt" 2 "missing.txt")
     # Neither a folder nor an endless device plays as an empty script.
     expect_one_line_error("${quick};--input;${WORK}" 2 "is a folder, not a regular file")
@@ -106,6 +109,22 @@ elseif(CHECK STREQUAL "screenshot")
         # The PNG signature, then the header chunk with the width and height: 256 x 456.
         if(NOT header STREQUAL "89504e470d0a1a0a0000000d4948445200000100000001c8")
             message(FATAL_ERROR "${shot}.png is not a 256x456 PNG: ${header}")
+        endif()
+    endforeach()
+    # A screen of extreme shape, from the start and from a script's resize: the canvas is
+    # capped, which one line says, and the screenshot is the screen's own size.
+    file(WRITE "${WORK}/wide.txt" "1 resize 16384 1\n")
+    foreach(how "--screen;16384x1" "--input;${WORK}/wide.txt")
+        execute_process(COMMAND "${SKYROTOR}" --headless --frames 3 ${how}
+                                --screenshot "2:${WORK}/wide.png"
+                        RESULT_VARIABLE rc ERROR_VARIABLE err)
+        count_lines("${err}" lines)
+        if(NOT rc EQUAL 0 OR NOT lines EQUAL 1 OR NOT err MATCHES "capped at 4096x228")
+            message(FATAL_ERROR "${how}: exit ${rc}\n${err}")
+        endif()
+        file(READ "${WORK}/wide.png" header LIMIT 24 HEX)
+        if(NOT header STREQUAL "89504e470d0a1a0a0000000d494844520000400000000001")
+            message(FATAL_ERROR "${how}: wide.png is not 16384x1: ${header}")
         endif()
     endforeach()
 elseif(CHECK STREQUAL "replay")

@@ -237,6 +237,34 @@ TEST_F(WideScreenTest, TurnedSidewaysAndBackThePictureIsTheSame) {
     }
 }
 
+// A screen of extreme shape asks for a canvas of millions of pixels a side: it gets the largest
+// the renderer makes, drawn letterboxed, and one line says so however often the shape comes
+// back (from the start, a resize or a rotation).
+TEST_F(WideScreenTest, AScreenOfExtremeShapeGetsTheLargestCanvasSaidOnce) {
+    testing::internal::CaptureStderr();
+    useScreen({16384, 1});
+    headless->frames(2);
+    engine::DrawList list = drawList();
+    EXPECT_EQ(list.canvasWidth, engine::Display::LargestCanvasSide);
+    EXPECT_EQ(list.canvasHeight, engine::Canvas::WorldHeight);
+    engine().resizeScreen(1, 16384);
+    headless->frames(2);
+    list = drawList();
+    EXPECT_EQ(list.canvasWidth, engine::Canvas::MinimumWidth);
+    EXPECT_EQ(list.canvasHeight, engine::Display::LargestCanvasSide);
+    // A window's renderer may make less.
+    engine().display().limitCanvasSide(2048);
+    engine().resizeScreen(16384, 1);
+    headless->frames(2);
+    EXPECT_EQ(drawList().canvasWidth, 2048);
+    engine().resizeScreen(1920, 1080);
+    headless->frames(1);
+    EXPECT_FALSE(engine::Canvas::capped(engine().display()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "screen 16384x1: the picture is capped at 4096x228 canvas pixels, the most the "
+              "renderer makes, and letterboxed\n");
+}
+
 // The right panel's readouts follow the session; the area shows only there, the power level
 // on portrait screens too.
 TEST_F(WideScreenTest, TheSidePanelShowsTheAreaAndThePowerLevel) {

@@ -89,7 +89,8 @@ void loadController(ContentSession& session, const std::filesystem::path& file) 
 } // namespace
 
 void loadAnimations(ContentSession& session) {
-    for (const auto& file : listContentFiles(session.root / "animations", ".json", false)) {
+    for (const auto& file :
+         listContentFiles(session, session.root / "animations", ".json", false)) {
         loadController(session, file);
     }
 }

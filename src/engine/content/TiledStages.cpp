@@ -7,7 +7,7 @@
 namespace engine {
 
 void declareStageMaps(ContentSession& session, TemplateLibrary& library) {
-    for (const auto& file : listContentFiles(session.root / "stages", ".tmj", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "stages", ".tmj", false)) {
         const std::string stem = file.stem().string();
         auto doc = readJsonFile(session, file);
         library.declare(stem, session.relative(file),

@@ -120,7 +120,7 @@ void loadTileset(ContentSession& session, const std::filesystem::path& file) {
 } // namespace
 
 void loadTilesets(ContentSession& session) {
-    for (const auto& file : listContentFiles(session.root / "tiles", ".tsj", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "tiles", ".tsj", false)) {
         loadTileset(session, file);
     }
 }
