@@ -148,13 +148,15 @@ void JsonFileStore::take(const std::string& text) {
     }
     entries_ = std::move(entries);
     // A value of the wrong type costs only its own key: the rest is used, and the value stays
-    // in the file for whoever wants to look at it.
+    // in the file for whoever wants to look at it. A table (or what stands where one
+    // should) is checked part by part by the reader that knows what it holds.
     for (const auto& [key, entry] : entries_) {
         if (!entry.readable) {
             reportUnusable(key,
-                           "holds " + escapedText(entry.written, 40) + ", a number out of range");
-        } else if (!entry.value.is_number()) {
-            reportUnusable(key, "holds " + shown(entry.value) + ", not a number");
+                           "holds " + escapedText(entry.written, 40) + ", a number out of range",
+                           KeyIgnored);
+        } else if (!entry.value.is_number() && !entry.value.is_structured()) {
+            reportUnusable(key, "holds " + shown(entry.value) + ", not a number", KeyIgnored);
         }
     }
 }
@@ -245,10 +247,10 @@ const nlohmann::json* JsonFileStore::find(std::string_view key) const {
     return &it->second.value;
 }
 
-void JsonFileStore::reportUnusable(std::string_view key, const std::string& reason) const {
+void JsonFileStore::reportUnusable(std::string_view key, const std::string& reason,
+                                   const std::string& outcome) const {
     if (reported_.insert(std::string(key)).second) {
-        say(file_.string() + ": key " + shown(nlohmann::json(key)) + " " + reason +
-            "; ignored, the other keys are used");
+        say(file_.string() + ": key " + shown(nlohmann::json(key)) + " " + reason + "; " + outcome);
     }
 }
 

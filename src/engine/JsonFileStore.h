@@ -37,7 +37,7 @@ class JsonFileStore : public Store {
     // store.json.bad and store.json.bad.1 to .bad.4.
     static constexpr int SetAsideCopies = 5;
     static constexpr std::size_t MaxFileBytes = 1 << 20;
-    // Far more than the flat object of numbers the game writes.
+    // Far more than the numbers and tables of records the game writes.
     static constexpr std::size_t MaxNesting = 32;
 
     explicit JsonFileStore(std::filesystem::path folder);
@@ -48,6 +48,9 @@ class JsonFileStore : public Store {
     bool hasKey(std::string_view key) const override { return entries_.contains(key); }
     void setInt(std::string_view key, int value) override { set(key, value); }
     void setFloat(std::string_view key, float value) override { set(key, value); }
+    void setTable(std::string_view key, nlohmann::json table) override {
+        set(key, std::move(table));
+    }
     // Writes every value; a failure is reported on stderr and the previous file stays.
     void save() override;
 
@@ -56,7 +59,8 @@ class JsonFileStore : public Store {
 
   protected:
     const nlohmann::json* find(std::string_view key) const override;
-    void reportUnusable(std::string_view key, const std::string& reason) const override;
+    void reportUnusable(std::string_view key, const std::string& reason,
+                        const std::string& outcome) const override;
 
   private:
     struct Entry {

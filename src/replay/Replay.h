@@ -30,6 +30,8 @@ struct Replay {
     std::uint64_t seed = 1;
     // 0 Easy, 1 Normal, 2 Hard.
     int difficulty = 0;
+    // The area a practice game starts at; 0 for a whole game.
+    int practiceArea = 0;
     float steeringSensitivity = 5;
     // The stored high scores, Easy, Normal, Hard: passing one is part of the game.
     std::array<int, 3> highScores{};

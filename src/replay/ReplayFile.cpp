@@ -1,6 +1,7 @@
 #include "replay/ReplayFile.h"
 
 #include "replay/Fnv1a.h"
+#include "session/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,6 +212,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     out.u64(replay.contentFingerprint);
     out.u64(replay.seed);
     out.u8(static_cast<std::uint8_t>(replay.difficulty));
+    out.u8(static_cast<std::uint8_t>(replay.practiceArea));
     out.f32(replay.steeringSensitivity);
     for (const int score : replay.highScores) {
         out.i32(score);
@@ -283,6 +285,7 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     r.contentFingerprint = in.u64();
     r.seed = in.u64();
     r.difficulty = in.u8();
+    r.practiceArea = in.u8();
     r.steeringSensitivity = in.f32();
     for (int& score : r.highScores) {
         score = in.i32();
@@ -304,7 +307,8 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     if (in.ranOut()) {
         return fault("cut short in the start of the game");
     }
-    if (r.difficulty > 2 || invincible > 1 || (before & ~(Down | Back)) != 0) {
+    if (r.difficulty > 2 || r.practiceArea > game::GameManager::LastArea || invincible > 1 ||
+        (before & ~(Down | Back)) != 0) {
         return fault("the start of the game holds values out of range");
     }
     if (r.scene.empty() || !std::isfinite(r.steeringSensitivity) || !clockInRange(c)) {

@@ -13,7 +13,7 @@ namespace replay {
 // The file: a magic word, the format version, the start, the frames as runs of unchanged
 // frames (each frame stores only what changed from the one before), and a checksum over
 // everything before it. Numbers are little-endian; floats keep their exact bits.
-inline constexpr std::uint16_t ReplayFormatVersion = 1;
+inline constexpr std::uint16_t ReplayFormatVersion = 2;
 
 // The most frames a replay holds: three hours at 60 frames a second, three times the slowest
 // whole game the weakest bot plays (58 minutes on Hard, continuing after every loss). A longer

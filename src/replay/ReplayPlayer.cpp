@@ -24,6 +24,7 @@ void ReplayPlayer::start() {
     }
     engine_->setStoreOverride(&store_);
     game::GameManager::SetDifficulty(static_cast<Difficulty>(replay_.difficulty));
+    game::GameManager::SetPracticeArea(replay_.practiceArea);
     engine_->clock().restore(replay_.clock);
     engine::Input& input = engine_->input();
     input.setSource(nullptr);

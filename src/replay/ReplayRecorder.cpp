@@ -21,6 +21,7 @@ void ReplayRecorder::start(Replay start, const std::string& scene) {
     using Difficulty = game::GameManager::GameDifficulty;
     const engine::Store& store = engine_->store();
     start.difficulty = static_cast<int>(game::GameManager::Difficulty());
+    start.practiceArea = game::GameManager::PracticeArea();
     start.steeringSensitivity =
         store.getFloat(game::SettingManager::AdjustKey, game::SettingManager::DefaultAdjust);
     for (const Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {

@@ -24,7 +24,8 @@ std::vector<nlohmann::json> gameSceneEvents(const std::vector<nlohmann::json>& e
 }
 
 // The window's way: a game started from the title some time into the run, flown by the bot,
-// kept as last.replay when the title comes back, and played again on a fresh engine.
+// kept as last.replay when the title comes back, and played again on a fresh engine. It is a
+// practice game, so the replay starts where it started too.
 TEST(GameReplaysTest, AGameStartedMidRunIsKeptAtTheTitleAndReplaysToTheSameEvents) {
     const auto folder = std::filesystem::path(::testing::TempDir()) / "game-replays";
     std::filesystem::remove_all(folder);
@@ -43,6 +44,7 @@ TEST(GameReplaysTest, AGameStartedMidRunIsKeptAtTheTitleAndReplaysToTheSameEvent
         engine.input().setSource([&bot] { return bot.next(); });
         engine.loadSceneNow("TitleScene");
         headless.frames(100);
+        game::GameManager::SetPracticeArea(2);
         engine.loadScene("GameScene");
         headless.frames(2500);
         EXPECT_FALSE(std::filesystem::exists(file)) << "kept only once the game is over";
@@ -68,6 +70,7 @@ TEST(GameReplaysTest, AGameStartedMidRunIsKeptAtTheTitleAndReplaysToTheSameEvent
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->clock.frame, 101u);
     EXPECT_EQ(replay->difficulty, 2);
+    EXPECT_EQ(replay->practiceArea, 2);
     engine::HeadlessEngine headless(GameContent::get().content, GameContent::get().registry, 1);
     headless->events().setRecording(true);
     replay::ReplayPlayer player(headless.engine(), std::move(*replay));
@@ -78,6 +81,8 @@ TEST(GameReplaysTest, AGameStartedMidRunIsKeptAtTheTitleAndReplaysToTheSameEvent
     // Here the test, not the game, went back to the title: the replay ends on that frame.
     EXPECT_EQ(headless->events().recorded(), played);
     EXPECT_GT(headless->events().recorded("shot").size(), 10u);
+    EXPECT_EQ(headless->events().recorded("stage").front()["stage"], 2);
+    game::GameManager::SetPracticeArea(0);
     game::AdMobManager::Instance()->DestroyBanner(headless.engine());
 }
 

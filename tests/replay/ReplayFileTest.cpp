@@ -14,6 +14,7 @@ replay::Replay sample() {
     r.contentFingerprint = 0x1234567890ABCDEFull;
     r.seed = 99;
     r.difficulty = 2;
+    r.practiceArea = 3;
     r.steeringSensitivity = 7.5f;
     r.highScores = {68000, 120000, 3};
     r.scene = "GameScene";
@@ -78,6 +79,8 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
     // After the magic word, the format, the version text, the fingerprint and the seed.
     auto badDifficulty = good;
     badDifficulty[8 + 2 + 2 + 5 + 8 + 8] = 5;
+    auto badPracticeArea = good;
+    badPracticeArea[8 + 2 + 2 + 5 + 8 + 8 + 1] = 9;
     // One frame holding its flags, its step and its screen: the flags come 13 bytes before
     // the checksum.
     replay::Replay one = sample();
@@ -90,10 +93,11 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
     };
     const std::vector<Case> cases{
         {{'h', 'e', 'l', 'l', 'o'}, "not a replay file"},
-        {otherFormat, "replay format 9, this game reads format 1"},
+        {otherFormat, "replay format 9, this game reads format 2"},
         {{good.begin(), good.end() - 1}, "damaged or cut short"},
         {resealed(trailing), "bytes follow the last frame"},
         {resealed(badDifficulty), "values out of range"},
+        {resealed(badPracticeArea), "values out of range"},
         {resealed(unknownInput), "input this version does not know"},
     };
     for (const auto& c : cases) {

@@ -160,8 +160,13 @@ void collect(GameObject& object, const View& view, std::vector<DrawCommand>& out
 
 void drawWorld(Scene& scene, const Camera& camera, DrawList& out) {
     const UiRect::Rect band = CanvasAreas::of(out.canvasWidth, out.canvasHeight).band;
-    const View view{Canvas::WorldHeight / (2 * camera.orthographicSize),
-                    camera.gameObject().position(),
+    const float pixelsPerUnit = Canvas::WorldHeight / (2 * camera.orthographicSize);
+    // Moving the picture by the offset is looking from the other way by as much.
+    const Vec3 centre =
+        camera.gameObject().position() -
+        Vec3{camera.drawOffset.x / pixelsPerUnit, camera.drawOffset.y / pixelsPerUnit, 0};
+    const View view{pixelsPerUnit,
+                    centre,
                     out.canvasWidth,
                     out.canvasHeight,
                     band.x,
