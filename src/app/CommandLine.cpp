@@ -224,6 +224,15 @@ const std::vector<Flag>& flags() {
         {"--replay", "FILE",
          "play the replay FILE: its start, frames and input (the run ends with it)",
          text(&CommandLine::replayFile)},
+        {"--verify-replay", "FILE",
+         "play the replay FILE headless and exit 0 if the game's state matches the recording's "
+         "at every check, 1 at the first frame where it drifts",
+         [](CommandLine& c, const std::string& v) {
+             c.replayFile = v;
+             c.verifyReplay = true;
+             c.headless = true;
+             return std::string();
+         }},
     };
     return all;
 }
@@ -291,12 +300,14 @@ std::optional<CommandLine> parseFlags(const std::vector<std::string>& args,
         }
     }
     if (!result.replayFile.empty()) {
-        // A replay brings its own start and input.
-        for (const char* name : {"--input", "--autoplay", "--autoplay-skill", "--scene", "--stage",
-                                 "--difficulty", "--seed", "--invincible", "--record"}) {
-            if (std::find(given.begin(), given.end(), name) != given.end()) {
-                error = std::string("--replay: the replay brings its own start and input; drop ") +
-                        name;
+        // A replay brings its own start and input; a verification plays all of it, once.
+        const std::string flag = result.verifyReplay ? "--verify-replay" : "--replay";
+        for (const char* name :
+             {"--input", "--autoplay", "--autoplay-skill", "--scene", "--stage", "--difficulty",
+              "--seed", "--invincible", "--record", "--replay", "--frames", "--until"}) {
+            const bool forbidden = result.verifyReplay || std::string_view(name) != "--replay";
+            if (forbidden && std::find(given.begin(), given.end(), name) != given.end()) {
+                error = flag + ": the replay brings its own start and input; drop " + name;
                 return std::nullopt;
             }
         }

@@ -107,6 +107,13 @@ int runHeadless(const RunSettings& settings) {
         std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
+    const std::string replayName = engine::escapedText(options.replayFile, 200);
+    if (options.verifyReplay && toPlay->checks.empty()) {
+        std::cerr << replayName
+                  << ": holds no state checks (an older format) and cannot be verified; record "
+                     "it again\n";
+        return 2;
+    }
     engine::HeadlessEngine headless(settings.content, settings.registry, options.seed,
                                     &settings.store);
     engine::Engine& engine = headless.engine();
@@ -147,6 +154,7 @@ int runHeadless(const RunSettings& settings) {
         }
         engine.loadSceneNow(settings.firstScene);
     }
+    const std::uint64_t startFrame = engine.clock().frame();
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
            !(playback && playback->finished()) && !engine.quitRequested()) {
         const engine::Input::Sample input =
@@ -159,6 +167,14 @@ int runHeadless(const RunSettings& settings) {
         headless.frames(1);
     }
     std::cout.flush();
+    if (playback && !playback->drift().empty()) {
+        std::cerr << replayName << ": " << playback->drift() << '\n';
+        return 1;
+    }
+    if (options.verifyReplay) {
+        std::cout << replayName << ": " << engine.clock().frame() - startFrame << " frames, "
+                  << playback->checksMatched() << " state checks match the recording\n";
+    }
     if (recorder && !saveReplay(options.recordFile, *recorder->stop(), error)) {
         std::cerr << engine::escapedLine(error) << '\n';
         return 1;

@@ -86,6 +86,11 @@ int runWindow(const RunSettings& settings) {
             std::this_thread::sleep_until(nextFrame);
         }
     }
+    if (playback && !playback->drift().empty()) {
+        std::cerr << engine::escapedText(options.replayFile, 200) << ": " << playback->drift()
+                  << '\n';
+        return 1;
+    }
     return 0;
 }
 

@@ -184,6 +184,30 @@ std::string readFrame(Reader& in, ReplayFrame& frame) {
     return {};
 }
 
+// The state checks, or an error: each names a frame of the replay, in ascending order.
+std::string readChecks(Reader& in, std::uint32_t frameCount, std::vector<StateCheck>& checks) {
+    const std::uint32_t count = in.u32();
+    if (in.ranOut()) {
+        return "cut short before the state checks";
+    }
+    // One a frame at the most; a larger count is a damaged file, not a reason to allocate.
+    if (count > frameCount) {
+        return "holds more state checks than frames";
+    }
+    checks.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const StateCheck check{in.u32(), in.u64()};
+        if (in.ranOut()) {
+            return "cut short in the state checks";
+        }
+        if (check.frame >= frameCount || (!checks.empty() && check.frame <= checks.back().frame)) {
+            return "a state check names a frame out of order or past the last";
+        }
+        checks.push_back(check);
+    }
+    return {};
+}
+
 bool within(double value, double lo, double hi) {
     return value >= lo && value <= hi;
 }
@@ -242,6 +266,11 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
         before = replay.frames[i];
         i = end;
     }
+    out.u32(static_cast<std::uint32_t>(replay.checks.size()));
+    for (const StateCheck& check : replay.checks) {
+        out.u32(check.frame);
+        out.u64(check.hash);
+    }
     Fnv1a sum;
     sum.add(out.bytes());
     out.u64(sum.value());
@@ -265,8 +294,10 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
         return fault("not a replay file");
     }
     Reader head(bytes.subspan(sizeof Magic));
-    if (const std::uint16_t version = head.u16(); version != ReplayFormatVersion) {
-        return fault("replay format " + std::to_string(version) + ", this game reads format " +
+    const std::uint16_t version = head.u16();
+    if (version < OldestReplayFormatVersion || version > ReplayFormatVersion) {
+        return fault("replay format " + std::to_string(version) + ", this game reads formats " +
+                     std::to_string(OldestReplayFormatVersion) + " to " +
                      std::to_string(ReplayFormatVersion));
     }
     if (bytes.size() < sizeof Magic + 2 + ChecksumBytes) {
@@ -285,7 +316,7 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     r.contentFingerprint = in.u64();
     r.seed = in.u64();
     r.difficulty = in.u8();
-    r.practiceArea = in.u8();
+    r.practiceArea = version >= 2 ? in.u8() : 0;
     r.steeringSensitivity = in.f32();
     for (int& score : r.highScores) {
         score = in.i32();
@@ -328,6 +359,11 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
             return fault(std::move(what));
         }
         r.frames.insert(r.frames.end(), run, frame);
+    }
+    if (version >= 3) {
+        if (std::string what = readChecks(in, count, r.checks); !what.empty()) {
+            return fault(std::move(what));
+        }
     }
     if (!in.atEnd()) {
         return fault("bytes follow the last frame");

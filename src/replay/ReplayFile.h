@@ -12,8 +12,11 @@ namespace replay {
 
 // The file: a magic word, the format version, the start, the frames as runs of unchanged
 // frames (each frame stores only what changed from the one before), and a checksum over
-// everything before it. Numbers are little-endian; floats keep their exact bits.
-inline constexpr std::uint16_t ReplayFormatVersion = 2;
+// everything before it. Numbers are little-endian; floats keep their exact bits. Format 2
+// adds the practice area to the start, format 3 the state checks after the frames; older
+// files still play, without checks.
+inline constexpr std::uint16_t ReplayFormatVersion = 3;
+inline constexpr std::uint16_t OldestReplayFormatVersion = 1;
 
 // The most frames a replay holds: three hours at 60 frames a second, three times the slowest
 // whole game the weakest bot plays (58 minutes on Hard, continuing after every loss). A longer

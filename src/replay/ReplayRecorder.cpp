@@ -1,6 +1,7 @@
 #include "replay/ReplayRecorder.h"
 
 #include "engine/Engine.h"
+#include "replay/GameStateHash.h"
 #include "replay/ReplayFile.h"
 #include "screens/SettingManager.h"
 #include "session/GameManager.h"
@@ -32,6 +33,7 @@ void ReplayRecorder::start(Replay start, const std::string& scene) {
     start.clock = engine_->clock().snapshot();
     start.inputBefore = engine_->input().sample();
     start.frames.clear();
+    start.checks.clear();
     full_ = false;
     engine_->random().reseed(start.seed);
     current_ = std::move(start);
@@ -51,6 +53,10 @@ float ReplayRecorder::record(float dt) {
                   << " frames (three hours of play), the most a replay holds\n";
         full_ = true;
         return dt;
+    }
+    const auto frame = static_cast<std::uint32_t>(current_->frames.size());
+    if (frame % StateCheckInterval == 0) {
+        current_->checks.push_back({frame, gameStateHash(*engine_)});
     }
     const engine::Display& display = engine_->display();
     current_->frames.push_back(

@@ -85,6 +85,8 @@ TEST(CommandLineTest, WrongFlagsAndValuesAreOneLineErrors) {
         {{"--replay", "r.replay", "--seed", "3"}, "--replay: the replay brings its own start"},
         {{"--headless", "--replay", "r.replay", "--input", "s.txt"}, "drop --input"},
         {{"--record"}, "--record needs FILE"},
+        {{"--verify-replay", "r.replay", "--frames", "9"}, "--verify-replay: the replay brings"},
+        {{"--replay", "a.replay", "--verify-replay", "b.replay"}, "drop --replay"},
         // The user's own bytes are shown escaped, never sent to the terminal.
         {{"--difficulty", "\x1b[31mhard"},
          "--difficulty: \"\\x1b[31mhard\" is not easy, normal or hard"},
@@ -123,7 +125,8 @@ TEST(CommandLineTest, HelpHasALineForEveryFlag) {
                              "--autoplay",
                              "--autoplay-skill S",
                              "--record FILE",
-                             "--replay FILE"}) {
+                             "--replay FILE",
+                             "--verify-replay FILE"}) {
         EXPECT_NE(help.find(std::string("  ") + flag + " "), std::string::npos) << flag;
     }
 }

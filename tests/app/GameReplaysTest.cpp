@@ -5,11 +5,13 @@
 #include "app/Autoplay.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "replay/ReplayPlayer.h"
+#include "replay/ReplayRecorder.h"
 #include "session/GameManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -82,8 +84,58 @@ TEST(GameReplaysTest, AGameStartedMidRunIsKeptAtTheTitleAndReplaysToTheSameEvent
     EXPECT_EQ(headless->events().recorded(), played);
     EXPECT_GT(headless->events().recorded("shot").size(), 10u);
     EXPECT_EQ(headless->events().recorded("stage").front()["stage"], 2);
+    EXPECT_EQ(player.drift(), "");
+    EXPECT_EQ(player.checksMatched(), player.checkCount());
+    EXPECT_EQ(player.checkCount(), 2500u / replay::StateCheckInterval + 1);
     game::GameManager::SetPracticeArea(0);
     game::AdMobManager::Instance()->DestroyBanner(headless.engine());
+}
+
+// A game that differs from its recording (here one random number drawn that the recording
+// never drew, as a changed rule would) stops at the first state check after the difference.
+TEST(GameReplaysTest, PlaybackStopsAtTheFirstCheckAfterTheGameDrifts) {
+    const auto& content = GameContent::get();
+    replay::Replay recorded;
+    {
+        engine::HeadlessEngine headless(content.content, content.registry, 5);
+        replay::ReplayRecorder recorder(headless.engine());
+        app::Autoplay bot(headless.engine(), 5, 0.5f);
+        headless->input().setSource([&bot] { return bot.next(); });
+        recorder.start(app::replayStart({"test", 1}, 5), "GameScene");
+        headless->loadSceneNow("GameScene");
+        headless.frames(1200);
+        recorded = *recorder.stop();
+        game::AdMobManager::Instance()->DestroyBanner(headless.engine());
+    }
+    ASSERT_EQ(recorded.checks.size(), 7u);
+    struct Case {
+        // The frame before which the game is disturbed; none for an undisturbed playback.
+        std::optional<std::size_t> disturbedAt;
+        std::size_t framesRun;
+        std::string drift;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, 1200, ""},
+        {400, 541, "the game drifts from the recording at frame 540 (state check 4 of 7 differs)"},
+        {540, 541, "the game drifts from the recording at frame 540 (state check 4 of 7 differs)"},
+        {541, 721, "the game drifts from the recording at frame 720 (state check 5 of 7 differs)"},
+    };
+    for (const Case& c : cases) {
+        engine::HeadlessEngine headless(content.content, content.registry, 1);
+        replay::ReplayPlayer player(headless.engine(), recorded);
+        player.start();
+        std::size_t run = 0;
+        while (!player.finished()) {
+            if (run == c.disturbedAt) {
+                headless->random().next();
+            }
+            headless.frames(1);
+            ++run;
+        }
+        EXPECT_EQ(run, c.framesRun) << c.drift;
+        EXPECT_EQ(player.drift(), c.drift);
+        game::AdMobManager::Instance()->DestroyBanner(headless.engine());
+    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@ replay::Replay sample() {
     }
     r.frames.push_back({0.02f, 720, 1280, {false, {1, 2}, true}});
     r.frames.push_back({0.02f, 720, 1280, {false, {1, 2}, false}});
+    r.checks = {{0, 0xFEDCBA9876543210ull}, {180, 7}, {360, 0}};
     return r;
 }
 
@@ -49,8 +50,30 @@ TEST(ReplayFileTest, ReadsBackWhatItWroteAndStoresUnchangedFramesOnce) {
     const auto parsed = parse(bytes);
     ASSERT_TRUE(parsed.replay) << parsed.error;
     EXPECT_EQ(*parsed.replay, r);
-    // 400 still frames are one run; each moving one holds its position only.
-    EXPECT_LT(bytes.size(), 200u + 50 * 10);
+    // 400 still frames are one run; each moving one holds its position only; a check is 12.
+    EXPECT_LT(bytes.size(), 200u + 50 * 10 + 3 * 12);
+}
+
+// Format 1 had no practice area, formats 1 and 2 end with the frames; such files still play,
+// with nothing to compare.
+TEST(ReplayFileTest, OlderFormatsReadWithoutStateChecks) {
+    replay::Replay r = sample();
+    r.checks.clear();
+    auto second = replay::encodeReplay(r);
+    second[8] = 2;
+    second.erase(second.end() - 8 - 4, second.end() - 8);
+    auto first = second;
+    first[8] = 1;
+    // The practice area follows the magic word, the format, the version text, the fingerprint,
+    // the seed and the difficulty.
+    first.erase(first.begin() + 8 + 2 + 2 + 5 + 8 + 8 + 1);
+    const auto parsed = parse(resealed(second));
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    EXPECT_EQ(*parsed.replay, r);
+    r.practiceArea = 0;
+    const auto parsedFirst = parse(resealed(first));
+    ASSERT_TRUE(parsedFirst.replay) << parsedFirst.error;
+    EXPECT_EQ(*parsedFirst.replay, r);
 }
 
 TEST(ReplayFileTest, EveryFlippedBitAndEveryCutIsRefused) {
@@ -81,24 +104,36 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
     badDifficulty[8 + 2 + 2 + 5 + 8 + 8] = 5;
     auto badPracticeArea = good;
     badPracticeArea[8 + 2 + 2 + 5 + 8 + 8 + 1] = 9;
-    // One frame holding its flags, its step and its screen: the flags come 13 bytes before
-    // the checksum.
+    // One frame holding its flags, its step and its screen, and no state checks: the flags
+    // come 13 bytes before the check count.
     replay::Replay one = sample();
     one.frames = {{1.0f / 60, 1280, 2280, {true, {}, false}}};
+    one.checks.clear();
     auto unknownInput = replay::encodeReplay(one);
-    unknownInput[unknownInput.size() - 8 - 13] |= 0x80;
+    unknownInput[unknownInput.size() - 8 - 4 - 13] |= 0x80;
+    const auto withChecks = [](std::vector<replay::StateCheck> checks) {
+        replay::Replay r = sample();
+        r.checks = std::move(checks);
+        return replay::encodeReplay(r);
+    };
+    auto tooManyChecks = replay::encodeReplay(one);
+    tooManyChecks[tooManyChecks.size() - 8 - 4] = 2;
     struct Case {
         std::vector<std::uint8_t> bytes;
         std::string expected;
     };
     const std::vector<Case> cases{
         {{'h', 'e', 'l', 'l', 'o'}, "not a replay file"},
-        {otherFormat, "replay format 9, this game reads format 2"},
+        {otherFormat, "replay format 9, this game reads formats 1 to 3"},
         {{good.begin(), good.end() - 1}, "damaged or cut short"},
         {resealed(trailing), "bytes follow the last frame"},
         {resealed(badDifficulty), "values out of range"},
         {resealed(badPracticeArea), "values out of range"},
         {resealed(unknownInput), "input this version does not know"},
+        {withChecks({{0, 1}, {0, 2}}), "a state check names a frame out of order"},
+        {withChecks({{180, 1}, {0, 2}}), "a state check names a frame out of order"},
+        {withChecks({{452, 1}}), "past the last"},
+        {resealed(tooManyChecks), "more state checks than frames"},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(c.bytes);
@@ -134,12 +169,13 @@ TEST(ReplayFileTest, AStartOrAFrameCountBeyondWhatAGameReachesIsRefused) {
     }
     EXPECT_TRUE(parse(withClock([](Snapshot& c) { c.timeScale = 0; })).replay);
 
-    // One frame of a single run; the frame count stands before the run's count (one byte)
-    // and the frame (13).
+    // One frame of a single run; the frame count stands before the run's count (one byte),
+    // the frame (13) and the check count (4).
     replay::Replay one = sample();
     one.frames = {{1.0f / 60, 1280, 2280, {true, {}, false}}};
+    one.checks.clear();
     auto bytes = replay::encodeReplay(one);
-    const std::size_t countAt = bytes.size() - 8 - 13 - 1 - 4;
+    const std::size_t countAt = bytes.size() - 8 - 4 - 13 - 1 - 4;
     for (const std::uint32_t count : {replay::MostReplayFrames + 1, 60u * 60u * 60u * 24u}) {
         for (int i = 0; i < 4; ++i) {
             bytes[countAt + static_cast<std::size_t>(i)] =
