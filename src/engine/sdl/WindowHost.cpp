@@ -273,7 +273,8 @@ bool WindowHost::step() {
                                     static_cast<float>(display.screenWidth()),
                                     static_cast<float>(display.screenHeight()));
     applyVSync();
-    for (int steps = stepper_.advance(elapsed); steps > 0; --steps) {
+    for (int steps = stepper_.advance(elapsed * static_cast<double>(engine_->pace())); steps > 0;
+         --steps) {
         // Presses reach the first step only; what is held, every step.
         keys_.fill(input);
         engine_->input().beginFrame(input);
