@@ -1,6 +1,7 @@
 #include "player/RegisterPlayer.h"
 
 #include "engine/Registry.h"
+#include "player/HitPointMarker.h"
 #include "player/PlayerController.h"
 #include "player/ShotController.h"
 
@@ -13,6 +14,7 @@ void registerPlayer(engine::Registry& registry) {
         .field("_hitVibrationMilliseconds", &PlayerController::_hitVibrationMilliseconds,
                engine::inRange(0, 1000));
     registry.add<ShotController>("ShotController");
+    registry.add<HitPointMarker>("HitPointMarker");
 }
 
 } // namespace game

@@ -2,9 +2,12 @@
 
 #include "engine/Registry.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/EndingManager.h"
 #include "screens/HighScoreText.h"
+#include "screens/OptionControls.h"
+#include "screens/OptionsManager.h"
 #include "screens/PracticePanel.h"
 #include "screens/RecordsPanel.h"
 #include "screens/SaveReplayButton.h"
@@ -22,37 +25,36 @@ void registerScreens(engine::Registry& registry) {
         .method("HideDifficultyPanel", &TitleManager::HideDifficultyPanel)
         .method("GameStart", &TitleManager::GameStart)
         .method("ClickSetting", &TitleManager::ClickSetting)
+        .method("ClickOptions", &TitleManager::ClickOptions)
         .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy);
     registry.add<HighScoreText>("HighScoreText")
         .enumField("_difficulty", &HighScoreText::_difficulty, {"Easy", "Normal", "Hard"});
     registry.add<SaveReplayButton>("SaveReplayButton")
         .field("_hideWithoutReplay", &SaveReplayButton::_hideWithoutReplay)
         .method("Save", &SaveReplayButton::Save);
-    registry.add<RecordsPanel>("RecordsPanel")
-        .field("_tabs", &RecordsPanel::_tabs)
-        .field("_litColor", &RecordsPanel::_litColor)
-        .field("_labelColor", &RecordsPanel::_labelColor)
-        .field("_dimColor", &RecordsPanel::_dimColor)
+    // What every panel of difficulty tabs is set up with and answers.
+    const auto tabbed = [](auto builder) {
+        using Panel = DifficultyTabsPanel;
+        builder.field("_tabs", &Panel::_tabs)
+            .field("_litColor", &Panel::_litColor)
+            .field("_labelColor", &Panel::_labelColor)
+            .field("_dimColor", &Panel::_dimColor)
+            .method("Open", &Panel::Open)
+            .method("Close", &Panel::Close)
+            .method("ShowDifficulty", &Panel::ShowDifficulty);
+        return builder;
+    };
+    tabbed(registry.add<RecordsPanel>("RecordsPanel"))
         .field("_rows", &RecordsPanel::_rows)
         .field("_areaPrefix", &RecordsPanel::_areaPrefix)
         .field("_clearedText", &RecordsPanel::_clearedText)
         .field("_continuedMark", &RecordsPanel::_continuedMark)
         .field("_assistedMark", &RecordsPanel::_assistedMark)
-        .field("_emptyScore", &RecordsPanel::_emptyScore)
-        .method("Open", &RecordsPanel::Open)
-        .method("Close", &RecordsPanel::Close)
-        .method("ShowDifficulty", &RecordsPanel::ShowDifficulty);
-    registry.add<PracticePanel>("PracticePanel")
-        .field("_tabs", &PracticePanel::_tabs)
-        .field("_litColor", &PracticePanel::_litColor)
-        .field("_labelColor", &PracticePanel::_labelColor)
-        .field("_dimColor", &PracticePanel::_dimColor)
+        .field("_emptyScore", &RecordsPanel::_emptyScore);
+    tabbed(registry.add<PracticePanel>("PracticePanel"))
         .field("_areaButtons", &PracticePanel::_areaButtons)
         .field("_titleManager", &PracticePanel::_titleManager)
         .field("_returnPanel", &PracticePanel::_returnPanel)
-        .method("Open", &PracticePanel::Open)
-        .method("Close", &PracticePanel::Close)
-        .method("ShowDifficulty", &PracticePanel::ShowDifficulty)
         .method("StartArea", &PracticePanel::StartArea);
     registry.add<SettingManager>("SettingManager")
         .field("_fadePanel", &SettingManager::_fadePanel)
@@ -60,7 +62,21 @@ void registerScreens(engine::Registry& registry) {
         .field("_player", &SettingManager::_player)
         .method("ChangedSlider", &SettingManager::ChangedSlider)
         .method("ClickOk", &SettingManager::ClickOk)
-        .method("ClickCancel", &SettingManager::ClickCancel);
+        .method("ClickCancel", &SettingManager::ClickCancel)
+        .method("ClickOptions", &SettingManager::ClickOptions);
+    registry.add<OptionsManager>("OptionsManager")
+        .field("_fadePanel", &OptionsManager::_fadePanel)
+        .method("ClickBack", &OptionsManager::ClickBack);
+    registry.add<OptionChoice>("OptionChoice")
+        .enumField("_option", &OptionChoice::_option, PlayerOptionKeys())
+        .field("_label", &OptionChoice::_label)
+        .method("Cycle", &OptionChoice::Cycle);
+    registry.add<OptionSlider>("OptionSlider")
+        .enumField("_option", &OptionSlider::_option, PlayerOptionKeys())
+        .field("_caption", &OptionSlider::_caption)
+        .field("_label", &OptionSlider::_label)
+        .field("_slider", &OptionSlider::_slider)
+        .method("Changed", &OptionSlider::Changed);
     registry.add<EndingManager>("EndingManager")
         .field("_endCreditsPanel", &EndingManager::_endCreditsPanel)
         .field("_fadePanel", &EndingManager::_fadePanel)
