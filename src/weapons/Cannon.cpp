@@ -54,6 +54,25 @@ void Cannon::BurstShootChildTarget(engine::GameObject& targetTransform, int ammo
                                                  cooldownSeconds, std::move(otherShootDegrees)));
 }
 
+void Cannon::BurstShoot(const Burst& burst, engine::GameObject* target) {
+    switch (burst.aim) {
+    case Aim::Fixed:
+        BurstShoot(burst.degree, burst.shots, burst.interval, burst.cooldown, burst.offsets);
+        break;
+    case Aim::FromMount:
+        if (target != nullptr) {
+            BurstShootTarget(*target, burst.shots, burst.interval, burst.cooldown, burst.offsets);
+        }
+        break;
+    case Aim::FromEachMuzzle:
+        if (target != nullptr) {
+            BurstShootChildTarget(*target, burst.shots, burst.interval, burst.cooldown,
+                                  burst.offsets);
+        }
+        break;
+    }
+}
+
 engine::Sequence Cannon::BurstShootCoroutine(float shootDegree, int ammoCount,
                                              float intervalSeconds, float cooldownSeconds,
                                              Offsets otherShootDegrees) {
