@@ -95,7 +95,9 @@ class WholeGameTest : public ::testing::Test {
                 watched.clear();
             }
         };
-        return app::playWholeGame(content_, registry_, {}, onEvent, afterFrame);
+        app::WholeGameOptions options;
+        options.watched = {"scene", "stage", "boss", "spawn", "scroll"};
+        return app::playWholeGame(content_, registry_, options, onEvent, afterFrame);
     }
 
     // Everything of the stage just left: what flies under the sky area and what lies at the
@@ -164,13 +166,14 @@ TEST_F(WholeGameTest, TheBotFliesEveryAreaToTheEndingAndBackToTheTitleTheSameWay
     const double played = static_cast<double>(result.frames) / 60;
     std::printf("whole game: %llu frames (%.0f s of play) in %.2f s: %.0f frames/s, %.0fx real "
                 "time; slowest frame %.3f ms (frame %llu); peak memory %.1f MB; %zu bosses, "
-                "%zu air types placed\n",
+                "%zu air types placed; %llu events, digest %016llx\n",
                 static_cast<unsigned long long>(result.frames), played, result.seconds,
                 static_cast<double>(result.frames) / result.seconds, played / result.seconds,
                 result.slowestFrameSeconds * 1000,
                 static_cast<unsigned long long>(result.slowestFrame),
                 static_cast<double>(engine::peakResidentKilobytes()) / 1024, bosses.size(),
-                expected.airTypes.size());
+                expected.airTypes.size(), static_cast<unsigned long long>(result.eventCount),
+                static_cast<unsigned long long>(result.eventDigest));
 }
 
 } // namespace
