@@ -4,6 +4,7 @@
 #include "engine/Sequence.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -39,6 +40,8 @@ class Behaviour {
     bool started() const { return started_; }
     bool removeRequested() const { return removeRequested_; }
     Drawing drawing() const { return drawing_; }
+    // The number of this behaviour's own class (BehaviourKind), known once it is attached.
+    std::uint32_t kind() const { return kind_; }
 
     // Runs the sequence up to its first wait now; it is owned by this behaviour from then on.
     void startSequence(Sequence sequence);
@@ -56,6 +59,7 @@ class Behaviour {
     bool removeRequested_ = false;
     bool removed_ = false;
     Drawing drawing_ = Drawing::None;
+    std::uint32_t kind_ = 0;
     std::size_t listIndex_ = 0;
 };
 

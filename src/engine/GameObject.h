@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+#include "engine/BehaviourKind.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -10,7 +12,6 @@
 
 namespace engine {
 
-class Behaviour;
 class Scene;
 
 enum class Space { Self, World };
@@ -36,7 +37,7 @@ class GameObject {
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
     // True once destruction has been requested; the object lives until the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -54,11 +55,21 @@ class GameObject {
     bool isDescendantOf(const GameObject& ancestor) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        moved();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        turnsKnown_ = 0;
+        moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        moved();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -81,8 +92,8 @@ class GameObject {
     }
     template <class T> T* getComponent() const {
         for (const auto& b : behaviours_) {
-            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !isRemoved(*b)) {
-                return t;
+            if (!isRemoved(*b) && BehaviourKind::is<T>(*b, b->kind())) {
+                return static_cast<T*>(b.get());
             }
         }
         return nullptr;
@@ -90,8 +101,8 @@ class GameObject {
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& b : behaviours_) {
-            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !isRemoved(*b)) {
-                found.push_back(t);
+            if (!isRemoved(*b) && BehaviourKind::is<T>(*b, b->kind())) {
+                found.push_back(static_cast<T*>(b.get()));
             }
         }
         return found;
@@ -113,9 +124,23 @@ class GameObject {
   private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
-    static bool isRemoved(const Behaviour& b);
+    static bool isRemoved(const Behaviour& b) { return b.removed_; }
     std::unique_ptr<GameObject> detach(GameObject& child);
     void adopt(std::unique_ptr<GameObject> child);
+    // World values are kept until this object or an ancestor moves: moved() marks them stale
+    // here and below. An object whose subtreeStale_ is set has every descendant's set too,
+    // so marking stops there.
+    void moved() {
+        if (!subtreeStale_) {
+            markStale();
+        }
+    }
+    void markStale();
+    void refreshWorld() const;
+    // This object's own step from its parent's space: scale, turn, then move.
+    Vec3 fromLocal(Vec3 p) const;
+    Vec3 turned(Vec3 v) const;
+    Vec3 turnedBack(Vec3 v) const;
 
     Scene* scene_;
     HandleTable::Id id_;
@@ -130,6 +155,16 @@ class GameObject {
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // Computed on demand, the same way as without them, so they never change a result.
+    mutable bool worldStale_ = true;
+    mutable bool subtreeStale_ = true;
+    mutable Vec3 worldPosition_;
+    mutable float worldRotation_ = 0;
+    mutable Vec3 worldScale_{1, 1, 1};
+    // The local rotation's turn forwards (bit 1) and backwards (bit 2), once worked out.
+    mutable unsigned char turnsKnown_ = 0;
+    mutable Turn turn_;
+    mutable Turn turnBack_;
 };
 
 } // namespace engine

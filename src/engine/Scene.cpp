@@ -296,6 +296,7 @@ void Scene::runRemovals() {
         parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
         for (GameObject* parent : parents) {
             std::erase_if(parent->children_, [](const auto& c) { return c->removing_; });
+            treeChanged(*parent);
         }
     }
     std::erase(behaviours_, nullptr);

@@ -3,6 +3,7 @@
 #include "engine/ContactSystem.h"
 #include "engine/GameObject.h"
 #include "engine/SequenceRunner.h"
+#include "engine/ui/UiOrder.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,10 @@ class Scene {
     std::vector<Ref<Camera>>& cameras() { return cameras_; }
     // The hidden object that owns the top-level objects.
     GameObject& root() { return *root_; }
+    // The interface's objects in draw order, kept between frames.
+    UiOrder& uiOrder() { return uiOrder_; }
+    // The children or the active flag of the object changed.
+    void treeChanged(const GameObject& at) { uiOrder_.changedAt(at); }
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     // The template's tree at a world position and rotation, under parent (nullptr: top level).
@@ -84,6 +89,7 @@ class Scene {
     ContactSystem contacts_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Camera>> cameras_;
+    UiOrder uiOrder_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> unstarted_;
