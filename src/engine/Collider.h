@@ -39,6 +39,8 @@ class Collider : public Behaviour {
     Shape shape_;
     std::uint32_t serial_ = 0;
     std::size_t slot_ = 0;
+    // Its place in the contact system's x order last frame (NotPlaced before its first).
+    std::size_t place_ = static_cast<std::size_t>(-1);
     std::uint32_t layerBit_ = 0;
     std::uint32_t ignoreMask_ = 0;
 };
