@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
     engine::registerEngineBehaviours(registry);
     game::registerGameBehaviours(registry);
     engine::Content content;
-    auto faults = engine::loadContent(options->contentDir, registry, content, game::GameScenes());
+    // The check reads every stage map; a game reads each one as it first enters it.
+    auto faults = engine::loadContent(options->contentDir, registry, content, game::GameScenes(),
+                                      options->checkContent ? engine::StageMaps::AtLoad
+                                                            : engine::StageMaps::OnFirstUse);
     if (options->checkContent) {
         // Starting the game reads headers only; the check decodes every picture and sound.
         for (std::string& fault : app::checkMedia(content)) {
