@@ -2,6 +2,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
+#include "engine/SmallBlocks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,11 @@ class Behaviour {
     virtual ~Behaviour();
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
+    // The destructor is virtual, so a behaviour's own size comes back here.
+    static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+    static void operator delete(void* block, std::size_t size) {
+        SmallBlocks::release(block, size);
+    }
 
     virtual void onCreated() {}
     virtual void onStart() {}

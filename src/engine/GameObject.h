@@ -4,6 +4,7 @@
 #include "engine/BehaviourKind.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/SmallBlocks.h"
 
 #include <memory>
 #include <string>
@@ -24,6 +25,12 @@ class GameObject {
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+    static void operator delete(void* block, std::size_t size) {
+        SmallBlocks::release(block, size);
+    }
+
+    template <class T> using List = std::vector<T, SmallBlockAllocator<T>>;
 
     Scene& scene() const { return *scene_; }
     HandleTable::Id handleId() const { return id_; }
@@ -119,7 +126,7 @@ class GameObject {
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    const List<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
   private:
     friend class Scene;
@@ -150,8 +157,8 @@ class GameObject {
     bool destroyRequested_ = false;
     bool removing_ = false;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    List<std::unique_ptr<GameObject>> children_;
+    List<std::unique_ptr<Behaviour>> behaviours_;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
