@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", faults.front().c_str());
         return 1;
     }
-    const Case cases[] = {{"events recorded", true, 5}, {"nothing listens", false, 0}};
+    // Shots, sparks and explosions are made without the heap; what is left is an enemy's
+    // callbacks in the frame it appears, and a name the scene has not seen before.
+    const Case cases[] = {{"events recorded", true, 5}, {"nothing listens", false, 4}};
     bool within = true;
     for (const Case& c : cases) {
         const Counts counts = play(content, registry, c, frames);

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/NameList.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/UiAction.h"
@@ -311,6 +312,11 @@ template <class T> struct FieldCodec<std::vector<T>> {
     // Plain values are read once, into the list every instantiate copies (a stage's tile
     // layers hold thousands); a fault's place, with its index, is only made for a fault.
     static Getter<std::vector<T>> readAll(const nlohmann::json& v, LoadContext& ctx) {
+        std::optional<std::vector<T>> values = readValues(v, ctx);
+        return values ? constant(std::move(*values)) : nullptr;
+    }
+
+    static std::optional<std::vector<T>> readValues(const nlohmann::json& v, LoadContext& ctx) {
         std::vector<T> values;
         values.reserve(v.size());
         bool ok = true;
@@ -327,7 +333,19 @@ template <class T> struct FieldCodec<std::vector<T>> {
             FieldCodec<T>::read(v[i], ctx);
             ctx.where = where;
         }
-        return ok ? constant(std::move(values)) : nullptr;
+        return ok ? std::optional(std::move(values)) : std::nullopt;
+    }
+};
+
+template <> struct FieldCodec<NameList> : PlainCodec<NameList, FieldCodec<NameList>> {
+    static std::string typeName() { return FieldCodec<std::vector<std::string>>::typeName(); }
+    static std::optional<NameList> read(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_array()) {
+            ctx.error("expected a list, found " + describe(v));
+            return std::nullopt;
+        }
+        auto names = FieldCodec<std::vector<std::string>>::readValues(v, ctx);
+        return names ? std::optional(NameList(std::move(*names))) : std::nullopt;
     }
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), id_(HandleTable::acquire()), name_(std::move(name)) {}
+    : scene_(&scene), id_(HandleTable::acquire()), ownName_(std::move(name)) {}
 
 GameObject::~GameObject() {
     children_.clear();
@@ -73,7 +73,7 @@ GameObject* GameObject::find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         const GameObject* next = nullptr;
         for (const auto& c : at->children_) {
-            if (c->name_ == part) {
+            if (c->name() == part) {
                 next = c.get();
                 break;
             }
@@ -87,7 +87,7 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 GameObject* GameObject::findInTree(std::string_view name) {
-    if (name_ == name) {
+    if (*name_ == name) {
         return this;
     }
     for (auto& c : children_) {

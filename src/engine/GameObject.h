@@ -36,8 +36,13 @@ class GameObject {
     HandleTable::Id handleId() const { return id_; }
     Ref<GameObject> ref() { return Ref<GameObject>(this); }
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return *name_; }
+    void setName(std::string name) {
+        ownName_ = std::move(name);
+        name_ = &ownName_;
+    }
+    // A name kept for longer than the object (its scene's copy) is referred to, not copied.
+    void setLastingName(const std::string& name) { name_ = &name; }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -151,7 +156,8 @@ class GameObject {
 
     Scene* scene_;
     HandleTable::Id id_;
-    std::string name_;
+    std::string ownName_;
+    const std::string* name_ = &ownName_;
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyRequested_ = false;

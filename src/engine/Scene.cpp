@@ -49,7 +49,12 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& Scene::build(const ObjectDescription& desc, GameObject* parent) {
-    GameObject& object = createObject(desc.name, parent);
+    GameObject& object = createObject({}, parent);
+    auto name = objectNames_.find(desc.name);
+    if (name == objectNames_.end()) {
+        name = objectNames_.insert(desc.name).first;
+    }
+    object.setLastingName(*name);
     object.setTag(desc.tag);
     object.setActive(desc.active);
     object.setLocalPosition(desc.position);

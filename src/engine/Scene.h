@@ -6,6 +6,7 @@
 #include "engine/ui/UiOrder.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,9 @@ class Scene {
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Camera>> cameras_;
     UiOrder uiOrder_;
+    // One copy of each name that objects built from templates bear, which they refer to; it
+    // goes after them.
+    std::set<std::string, std::less<>> objectNames_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> unstarted_;
