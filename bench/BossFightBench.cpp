@@ -1,15 +1,12 @@
 #include "AirCrowd.h"
 #include "GameInFlight.h"
-#include "app/Autoplay.h"
 #include "bosses/BossController.h"
 #include "engine/GameObject.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "game/LaunchOptions.h"
-#include "player/PlayerController.h"
 #include "session/GameManager.h"
 
 #include <benchmark/benchmark.h>
-#include <string>
 
 namespace {
 
@@ -67,46 +64,5 @@ void BM_Boss4RingsInTheCrowd(benchmark::State& state) {
     game::LaunchOptions::set({});
 }
 BENCHMARK(BM_Boss4RingsInTheCrowd)->Unit(benchmark::kMicrosecond);
-
-// How long each boss of the test stages holds out against autoplay at a fixed power level:
-// seconds of game time from the boss's arrival above the view to its report.
-void BM_BossFightSeconds(benchmark::State& state) {
-    const GameContent content;
-    const int powerLevel = static_cast<int>(state.range(0));
-    constexpr int MaxFrames = 60 * 60 * 4;
-    for (auto _ : state) {
-        for (int stage = 1; stage <= 8; ++stage) {
-            game::LaunchOptions options;
-            options.stage = "bosstest" + std::to_string(stage);
-            options.invincible = true;
-            options.autoplay = true;
-            game::LaunchOptions::set(options);
-            engine::HeadlessEngine headless(content.content, content.registry);
-            headless.audio().setRecording(false);
-            app::Autoplay autoplay(headless.engine());
-            headless->input().setSource([&autoplay] { return autoplay.next(); });
-            headless->loadSceneNow("GameScene");
-            headless->events().setRecording(true);
-            std::string type;
-            double spawned = 0;
-            double reported = 0;
-            for (int frame = 0; frame < MaxFrames && reported == 0; ++frame) {
-                if (auto* player = game::GameManager::Instance()->GetPlayerController()) {
-                    player->SetPowerUpLevel(powerLevel);
-                }
-                headless.frames(1);
-                for (const auto& boss : headless->events().recorded("boss")) {
-                    type = boss["type"].get<std::string>();
-                    const bool spawn = boss["action"].get<std::string>() == "spawn";
-                    (spawn ? spawned : reported) = boss["time"].get<double>();
-                }
-                headless->events().clearRecorded();
-            }
-            state.counters[type + "_s"] = reported > 0 ? reported - spawned : -1;
-        }
-    }
-    game::LaunchOptions::set({});
-}
-BENCHMARK(BM_BossFightSeconds)->DenseRange(3, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

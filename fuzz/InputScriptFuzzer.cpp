@@ -1,21 +1,35 @@
-// Pointer scripts: parsed, then played for the frames they name, with a control locator that
-// knows one control. A script that parses must give finite pointer positions on every frame.
+// Pointer scripts: read through, then played for the frames they name, with a control locator
+// that knows one control. A script that reads must give finite pointer positions on every
+// frame.
 #include "FuzzSupport.h"
 #include "engine/headless/InputScriptPlayer.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 
+namespace {
+
+engine::InputScriptReader readerOf(std::string_view text) {
+    return engine::InputScriptReader(std::make_unique<std::istringstream>(std::string(text)),
+                                     "fuzz.txt");
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in{std::string(fuzz::textOf(data, size))};
+    const std::string_view text = fuzz::textOf(data, size);
+    engine::InputScriptReader check = readerOf(text);
     std::string error;
-    auto script = engine::parseInputScript(in, "fuzz.txt", error);
-    if (!script) {
+    std::uint64_t last = 0;
+    while (const auto command = check.next(error)) {
+        last = command->frame;
+    }
+    if (!error.empty()) {
         return 0;
     }
-    const std::uint64_t last = script->commands.empty() ? 0 : script->commands.back().frame;
-    engine::InputScriptPlayer player(std::move(*script));
+    engine::InputScriptPlayer player(readerOf(text));
     const auto locate = [](const std::string& name) {
         return name == "Start" ? std::optional<engine::Vec2>(engine::Vec2{640, 1140})
                                : std::optional<engine::Vec2>();

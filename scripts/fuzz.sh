@@ -13,7 +13,7 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
 # Inputs per target: the file-backed ones run a few hundred to a thousand a second (each store
 # input is saved and synced to the disk), the others far more.
 declare -A runs=([store]=10000 [content]=20000 [tiledmap]=20000
-                 [png]=200000 [wav]=200000 [inputscript]=200000 [replay]=200000)
+                 [png]=200000 [wav]=200000 [ogg]=100000 [inputscript]=200000 [replay]=200000)
 targets=()
 for name in "${!runs[@]}"; do
     targets+=("fuzz_$name")
@@ -24,7 +24,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for name in store content tiledmap png wav inputscript replay; do
+for name in store content tiledmap png wav ogg inputscript replay; do
     mkdir -p "$work/$name"
     count=$(( ${runs[$name]} * ${FUZZ_SCALE:-1} ))
     echo "fuzz_$name: $count inputs"

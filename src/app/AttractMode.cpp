@@ -17,7 +17,12 @@ AttractMode::~AttractMode() {
 }
 
 bool AttractMode::anyInput(const engine::Input::Sample& sample) {
-    return sample.down || sample.back;
+    // Held keys and buttons count for as long as they are held, so the one that ended a demo
+    // is swallowed until it is let go. A pause from the window losing focus is nobody's input.
+    const bool pausePressed =
+        sample.pause.has_value() && *sample.pause != engine::Input::Source::Focus;
+    return sample.down || sample.back || sample.fire || sample.steer != engine::Vec2{} ||
+           sample.focusX != 0 || sample.focusY != 0 || sample.confirm || pausePressed;
 }
 
 engine::Input::Sample AttractMode::next() {

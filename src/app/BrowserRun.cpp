@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "engine/sdl/WindowHost.h"
 #include "screens/ApplicationResolution.h"
 
@@ -50,7 +51,7 @@ int runBrowser(const RunSettings& settings) {
     std::string error;
     auto host = engine::WindowHost::open(error);
     if (!host) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 1;
     }
     engine::Engine engine(settings.content, settings.registry, host->platform(settings.store),

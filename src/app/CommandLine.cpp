@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/EscapedText.h"
 #include "session/GameManager.h"
 
 #include <algorithm>
@@ -207,6 +208,15 @@ const std::vector<Flag>& flags() {
         {"--replay", "FILE",
          "play the replay FILE: its start, frames and input (the run ends with it)",
          text(&CommandLine::replayFile)},
+        {"--verify-replay", "FILE",
+         "play the replay FILE headless and exit 0 if the game's state matches the recording's "
+         "at every check, 1 at the first frame where it drifts",
+         [](CommandLine& c, const std::string& v) {
+             c.replayFile = v;
+             c.verifyReplay = true;
+             c.headless = true;
+             return std::string();
+         }},
     };
     return all;
 }
@@ -232,11 +242,8 @@ std::string headlessOnlyFlagUsed(const std::vector<std::string>& given) {
     return {};
 }
 
-} // namespace
-
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
-                                            const std::string& defaultContentDir,
-                                            std::string& error) {
+std::optional<CommandLine> parseFlags(const std::vector<std::string>& args,
+                                      const std::string& defaultContentDir, std::string& error) {
     CommandLine result;
     result.contentDir = defaultContentDir;
     std::vector<std::string> given;
@@ -276,12 +283,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         }
     }
     if (!result.replayFile.empty()) {
-        // A replay brings its own start and input.
-        for (const char* name : {"--input", "--autoplay", "--autoplay-skill", "--scene", "--stage",
-                                 "--difficulty", "--seed", "--invincible", "--record"}) {
-            if (std::find(given.begin(), given.end(), name) != given.end()) {
-                error = std::string("--replay: the replay brings its own start and input; drop ") +
-                        name;
+        // A replay brings its own start and input; a verification plays all of it, once.
+        const std::string flag = result.verifyReplay ? "--verify-replay" : "--replay";
+        for (const char* name :
+             {"--input", "--autoplay", "--autoplay-skill", "--scene", "--stage", "--difficulty",
+              "--seed", "--invincible", "--record", "--replay", "--frames", "--until"}) {
+            const bool forbidden = result.verifyReplay || std::string_view(name) != "--replay";
+            if (forbidden && std::find(given.begin(), given.end(), name) != given.end()) {
+                error = flag + ": the replay brings its own start and input; drop " + name;
                 return std::nullopt;
             }
         }
@@ -292,6 +301,17 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
     }
     return result;
+}
+
+} // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            const std::string& defaultContentDir,
+                                            std::string& error) {
+    auto options = parseFlags(args, defaultContentDir, error);
+    // Flags and values are the user's bytes, echoed in the error.
+    error = engine::escapedLine(error);
+    return options;
 }
 
 std::string helpText() {

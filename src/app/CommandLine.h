@@ -32,6 +32,8 @@ struct CommandLine {
     std::string recordFile;
     // The replay to play in place of the player; empty for none.
     std::string replayFile;
+    // Play the replay headless only to check that the game still plays it as recorded.
+    bool verifyReplay = false;
     // How well the game flies itself, 0 to 1.
     float autoplaySkill = 1;
     std::vector<ScreenshotRequest> screenshots;

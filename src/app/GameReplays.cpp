@@ -1,6 +1,7 @@
 #include "app/GameReplays.h"
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 
 #include <iostream>
 
@@ -35,7 +36,7 @@ void GameReplays::save() {
     }
     for (const auto& file : files_) {
         if (std::string error; !saveReplay(file, *game, error)) {
-            std::cerr << error << '\n';
+            std::cerr << engine::escapedLine(error) << '\n';
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "app/Autoplay.h"
 #include "app/ReplayFiles.h"
 #include "engine/EscapedText.h"
-#include "engine/RegularFile.h"
 #include "engine/headless/HeadlessEngine.h"
 #include "engine/headless/InputScriptPlayer.h"
 #include "engine/headless/OffscreenPicture.h"
@@ -17,24 +16,25 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace app {
 
 namespace {
 
-std::optional<engine::InputScript> readScript(const std::string& file, std::string& error) {
+// The script is read twice, a line at a time: every line is checked before the run starts,
+// then played as the frames reach it. A folder or /dev/zero is refused at once rather than
+// read as an empty or endless script.
+bool openScript(const std::string& file, std::optional<engine::InputScriptReader>& script,
+                std::string& error) {
     if (file.empty()) {
-        return engine::InputScript{};
+        return true;
     }
-    // A folder or /dev/zero is refused at once rather than read as an empty or endless script.
-    const engine::RegularFileRead read = engine::readRegularFile(file, engine::MaxInputScriptBytes);
-    if (read.status != engine::RegularFileRead::Status::Read) {
-        error = engine::escapedText(file, 200) + ": " + read.reason;
-        return std::nullopt;
+    auto check = engine::openInputScript(file, error);
+    if (!check || !(error = engine::firstScriptFault(*check)).empty()) {
+        return false;
     }
-    std::istringstream in(read.text);
-    return engine::parseInputScript(in, file, error);
+    script = engine::openInputScript(file, error);
+    return script.has_value();
 }
 
 // Saves the pictures of the frames --screenshot asked for, as the frames are drawn.
@@ -63,16 +63,14 @@ class ScreenshotTaker {
         }
         engine::DrawList list;
         engine::buildDrawList(scene, engine.display(), list);
-        const auto& banner = headless_->banner();
-        if (!banner.shown().empty()) {
-            engine::appendBannerStrip(list, engine.content(),
-                                      banner.anchorOf(*banner.shown().begin()));
+        if (const auto anchor = headless_->banner().shownAnchor()) {
+            engine::appendBannerStrip(list, engine.content(), *anchor);
         }
         for (auto it = first; it != last; ++it) {
             std::string error;
             if (!picture_->save(list, engine.display().resolutionWidth(),
                                 engine.display().resolutionHeight(), it->second, error)) {
-                std::cerr << error << '\n';
+                std::cerr << engine::escapedLine(error) << '\n';
                 failed_ = true;
             }
         }
@@ -94,17 +92,26 @@ int runHeadless(const RunSettings& settings) {
     const CommandLine& options = settings.options;
     std::string error;
     if (options.launch.autoplay && !options.inputFile.empty()) {
-        std::cerr << "--autoplay: cannot be used with --input " << options.inputFile << '\n';
+        std::cerr << "--autoplay: cannot be used with --input "
+                  << engine::escapedText(options.inputFile, 200) << '\n';
         return 2;
     }
-    auto script = readScript(options.inputFile, error);
-    if (!script) {
-        std::cerr << error << '\n';
+    std::optional<engine::InputScriptReader> script;
+    if (!openScript(options.inputFile, script, error)) {
+        std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
-    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    std::optional<replay::Replay> toPlay =
+        openRunReplay(options.replayFile, settings.fit, settings.content, error);
     if (!error.empty()) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
+        return 2;
+    }
+    const std::string replayName = engine::escapedText(options.replayFile, 200);
+    if (options.verifyReplay && toPlay->checks.empty()) {
+        std::cerr << replayName
+                  << ": holds no state checks (an older format) and cannot be verified; record "
+                     "it again\n";
         return 2;
     }
     engine::HeadlessEngine headless(settings.content, settings.registry, options.seed,
@@ -123,7 +130,7 @@ int runHeadless(const RunSettings& settings) {
     }
     ScreenshotTaker screenshots(headless, options);
     engine.setDrawer([&screenshots](engine::Scene& scene) { screenshots.draw(scene); });
-    engine::InputScriptPlayer player(std::move(*script), [&engine](int width, int height) {
+    engine::InputScriptPlayer player(std::move(script), [&engine](int width, int height) {
         engine.resizeScreen(width, height);
     });
     const auto locate = [&engine](const std::string& name) {
@@ -146,20 +153,29 @@ int runHeadless(const RunSettings& settings) {
         }
         engine.loadSceneNow(settings.firstScene);
     }
+    const std::uint64_t startFrame = engine.clock().frame();
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
            !(playback && playback->finished())) {
         const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {
-            std::cerr << error << '\n';
+            std::cerr << engine::escapedLine(error) << '\n';
             return 2;
         }
         headless.setInput(input);
         headless.frames(1);
     }
     std::cout.flush();
+    if (playback && !playback->drift().empty()) {
+        std::cerr << replayName << ": " << playback->drift() << '\n';
+        return 1;
+    }
+    if (options.verifyReplay) {
+        std::cout << replayName << ": " << engine.clock().frame() - startFrame << " frames, "
+                  << playback->checksMatched() << " state checks match the recording\n";
+    }
     if (recorder && !saveReplay(options.recordFile, *recorder->stop(), error)) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 1;
     }
     return screenshots.failed() ? 1 : 0;

@@ -1,6 +1,8 @@
 #include "app/MediaCheck.h"
 
+#include "engine/EscapedText.h"
 #include "engine/RegularFile.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/sdl/MediaDecoder.h"
 
 #include <filesystem>
@@ -12,21 +14,19 @@ namespace app {
 
 namespace {
 
-// A ten-minute stereo track at 48 kHz in 32-bit samples fits well inside.
-constexpr std::size_t MaxMediaBytes = std::size_t{512} << 20;
-
 using Decoder = std::function<std::optional<std::string>(std::string_view)>;
 
 void check(const std::string& root, const std::string& path, const Decoder& decode,
            std::vector<std::string>& faults) {
     const std::string name = std::filesystem::path(path).lexically_relative(root).generic_string();
-    const engine::RegularFileRead read = engine::readRegularFile(path, MaxMediaBytes);
+    const engine::RegularFileRead read =
+        engine::readRegularFile(path, engine::ContentLimits::MaxMediaBytes);
     if (read.status != engine::RegularFileRead::Status::Read) {
-        faults.push_back(name + ": " + read.reason);
+        faults.push_back(engine::escapedLine(name + ": " + read.reason));
         return;
     }
     if (auto fault = decode(read.text)) {
-        faults.push_back(name + ": " + *fault);
+        faults.push_back(engine::escapedLine(name + ": " + *fault));
     }
 }
 

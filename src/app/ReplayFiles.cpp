@@ -67,15 +67,32 @@ std::optional<replay::Replay> loadReplay(const std::filesystem::path& file, cons
     return std::move(parsed.replay);
 }
 
+std::string replayContentFault(const replay::Replay& replay, const engine::Content& content) {
+    if (content.findScene(replay.scene) == nullptr) {
+        return "starts in the scene \"" + engine::escapedText(replay.scene) +
+               "\", which the content does not hold";
+    }
+    if (!replay.stage.empty() && content.findTemplate(replay.stage) == nullptr) {
+        return "starts at the stage \"" + engine::escapedText(replay.stage) +
+               "\", which the content does not hold";
+    }
+    return {};
+}
+
 std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
-                                            std::string& error) {
+                                            const engine::Content& content, std::string& error) {
     if (file.empty()) {
         return std::nullopt;
     }
     auto replay = loadReplay(file, fit, error);
-    if (replay) {
-        useReplayLaunch(*replay);
+    if (!replay) {
+        return std::nullopt;
     }
+    if (std::string why = replayContentFault(*replay, content); !why.empty()) {
+        error = engine::escapedText(file.string(), 200) + ": " + why;
+        return std::nullopt;
+    }
+    useReplayLaunch(*replay);
     return replay;
 }
 

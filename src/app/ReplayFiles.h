@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Content.h"
 #include "replay/Replay.h"
 
 #include <cstdint>
@@ -22,10 +23,15 @@ replay::Replay replayStart(const ReplayFit& fit, std::uint64_t seed);
 // stands in for the bot.
 void useReplayLaunch(const replay::Replay& replay);
 
-// The replay --replay names, read, checked and with the game's launch options set from it;
-// nullopt without one, or with error set when it cannot be played.
+// The replay --replay names, read, checked against the fit and the content (its scene and
+// stage must be there) and with the game's launch options set from it; nullopt without one,
+// or with error set when it cannot be played.
 std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
-                                            std::string& error);
+                                            const engine::Content& content, std::string& error);
+
+// Empty when the content holds the replay's first scene and stage, else one line saying which
+// it lacks, the replay's own bytes escaped.
+std::string replayContentFault(const replay::Replay& replay, const engine::Content& content);
 
 // Empty when the replay fits, else one line saying why it cannot be played.
 std::string replayMismatch(const replay::Replay& replay, const ReplayFit& fit);

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "engine/EscapedText.h"
 #include "engine/JsonFileStore.h"
 #include "engine/headless/MemoryStore.h"
 #include "engine/sdl/PreferencesFolder.h"
@@ -12,12 +13,14 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
                                       std::string& error) {
     for (const auto* named : {&options.scene, &options.until}) {
         if (*named && content.findScene(**named) == nullptr) {
-            error = "no scene named \"" + **named + "\" in " + options.contentDir;
+            error = "no scene named \"" + engine::escapedText(**named) + "\" in " +
+                    engine::escapedText(options.contentDir, 200);
             return std::nullopt;
         }
     }
     if (!options.launch.stage.empty() && content.findTemplate(options.launch.stage) == nullptr) {
-        error = "no stage named \"" + options.launch.stage + "\" in " + options.contentDir;
+        error = "no stage named \"" + engine::escapedText(options.launch.stage) + "\" in " +
+                engine::escapedText(options.contentDir, 200);
         return std::nullopt;
     }
     if (options.scene) {
@@ -26,7 +29,7 @@ std::optional<std::string> firstScene(const CommandLine& options, const engine::
     if (content.findScene("TitleScene") != nullptr) {
         return std::string("TitleScene");
     }
-    error = options.contentDir + ": no TitleScene to start in";
+    error = engine::escapedText(options.contentDir, 200) + ": no TitleScene to start in";
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Autoplay.h"
 #include "app/GameReplays.h"
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 #include "engine/sdl/WindowHost.h"
 #include "replay/ReplayPlayer.h"
 #include "screens/ApplicationResolution.h"
@@ -17,14 +18,15 @@ namespace app {
 int runWindow(const RunSettings& settings) {
     const CommandLine& options = settings.options;
     std::string error;
-    std::optional<replay::Replay> toPlay = openRunReplay(options.replayFile, settings.fit, error);
+    std::optional<replay::Replay> toPlay =
+        openRunReplay(options.replayFile, settings.fit, settings.content, error);
     if (!error.empty()) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 2;
     }
     auto host = engine::WindowHost::open(error);
     if (!host) {
-        std::cerr << error << '\n';
+        std::cerr << engine::escapedLine(error) << '\n';
         return 1;
     }
     engine::Engine engine(settings.content, settings.registry, host->platform(settings.store),
@@ -43,8 +45,8 @@ int runWindow(const RunSettings& settings) {
         if (settings.content.findTemplate(AttractMode::LabelTemplate) != nullptr) {
             attract = std::make_unique<AttractMode>(engine, options.seed);
         } else {
-            std::cerr << options.contentDir << ": no template " << AttractMode::LabelTemplate
-                      << "; the title screen shows no demo\n";
+            std::cerr << engine::escapedText(options.contentDir, 200) << ": no template "
+                      << AttractMode::LabelTemplate << "; the title screen shows no demo\n";
         }
     }
     std::unique_ptr<replay::ReplayPlayer> playback;
@@ -77,6 +79,11 @@ int runWindow(const RunSettings& settings) {
             nextFrame = std::max(nextFrame, Clock::now() - std::chrono::milliseconds(100));
             std::this_thread::sleep_until(nextFrame);
         }
+    }
+    if (playback && !playback->drift().empty()) {
+        std::cerr << engine::escapedText(options.replayFile, 200) << ": " << playback->drift()
+                  << '\n';
+        return 1;
     }
     return 0;
 }

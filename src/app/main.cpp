@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/WindowRun.h"
 #include "engine/EngineBehaviours.h"
+#include "engine/EscapedText.h"
 #include "engine/content/ContentLoader.h"
 #include "game/GameBehaviours.h"
 #include "game/GameScenes.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     try {
         return options->headless ? app::runHeadless(settings) : runInteractive(settings);
     } catch (const std::exception& e) {
-        std::cerr << "skyrotor: " << e.what() << '\n';
+        std::cerr << "skyrotor: " << engine::escapedLine(e.what()) << '\n';
         return 1;
     }
 }

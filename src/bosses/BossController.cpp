@@ -13,7 +13,11 @@
 
 namespace game {
 
+engine::Ref<BossController> BossController::_onScreen;
+
 void BossController::onCreated() {
+    _startLife = _life;
+    _onScreen = engine::Ref<BossController>(this);
     _bodyTransform = gameObject().find("Body");
     if (engine::GameObject* body = _bodyTransform.get()) {
         _damageFlash.SetSprites({body->getComponent<engine::Sprite>()});

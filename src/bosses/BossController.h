@@ -42,10 +42,15 @@ class BossController : public engine::Behaviour {
     // "Boss1" .. "GroundBoss4", as events report the type.
     const std::string& TypeName() const { return _typeName; }
     int Life() const { return _life; }
+    // The life it was brought on with.
+    int StartLife() const { return _startLife; }
     int Score() const { return _score; }
     bool IsDestroyed() const { return _isDestroy; }
     bool IsAppearing() const { return _isAppearance; }
     float DirectionY() const { return _directionY; }
+
+    // The boss most recently brought on that is still there, or nullptr: the HUD shows its life.
+    static BossController* OnScreen() { return _onScreen.get(); }
 
     // The small blasts within radius, then the big blast, the wreck, the callback and the
     // boss's removal.
@@ -112,12 +117,14 @@ class BossController : public engine::Behaviour {
     const engine::Template* _bigExplosionPrefab = nullptr;
     const engine::Template* _debrisPrefab = nullptr;
     int _life = 1;
+    int _startLife = 1;
     int _score = 0;
     bool _isDestroy = false;
     bool _isAppearance = true;
     float _directionY = -1;
     engine::Ref<engine::GameObject> _bodyTransform;
     DamageFlash _damageFlash;
+    static engine::Ref<BossController> _onScreen;
 };
 
 } // namespace game

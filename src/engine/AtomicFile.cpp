@@ -1,5 +1,6 @@
 #include "engine/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -14,16 +15,30 @@ std::string errnoText(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
-// Writes bytes to a new file at path and forces them to the disk; false with why on failure. A
-// leftover at path is removed first, and O_EXCL then refuses whatever still stands there (a
-// link planted in its place is never written through).
-bool writeDurably(const std::filesystem::path& path, std::string_view bytes, std::string& why) {
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = errnoText("cannot create");
-        return false;
+constexpr const char* TemporaryMark = ".tmp-";
+
+// A name no other save uses: O_EXCL refuses whatever already stands there (a link planted in
+// its place is never written through), and the next count is tried.
+int createTemporary(const std::filesystem::path& path, std::filesystem::path& temporary,
+                    std::string& why) {
+    static std::atomic<unsigned> count{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path;
+        temporary += TemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(count++);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0) {
+                why = errnoText("cannot create");
+            }
+            return fd;
+        }
     }
+    why = "cannot create: every name tried is taken";
+    return -1;
+}
+
+// Writes bytes to the new file fd and forces them to the disk; false with why on failure.
+bool writeDurably(int fd, std::string_view bytes, std::string& why) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -73,10 +88,14 @@ bool replaceFileAtomically(const std::filesystem::path& path, std::string_view b
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), ec);
     }
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    std::filesystem::path temporary;
     std::string why;
-    if (!writeDurably(temporary, bytes, why)) {
+    const int fd = createTemporary(path, temporary, why);
+    if (fd < 0) {
+        error = temporary.string() + ": " + why + "; the previous file is kept";
+        return false;
+    }
+    if (!writeDurably(fd, bytes, why)) {
         error = temporary.string() + ": " + why + "; the previous file is kept";
         ::unlink(temporary.c_str());
         return false;
@@ -92,6 +111,13 @@ bool replaceFileAtomically(const std::filesystem::path& path, std::string_view b
         return false;
     }
     return true;
+}
+
+bool isTemporaryOf(const std::filesystem::path& candidate, const std::filesystem::path& path) {
+    const std::string name = candidate.filename().string();
+    const std::string prefix = path.filename().string() + TemporaryMark;
+    // The plain ".tmp" is what saves were named before each had its own.
+    return name.starts_with(prefix) || name == path.filename().string() + ".tmp";
 }
 
 } // namespace engine

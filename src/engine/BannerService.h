@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,8 @@ class BannerService {
     virtual void load(BannerId banner) = 0;
     // Destroying a banner twice, or one never created, does nothing.
     virtual void destroy(BannerId banner) = 0;
+    // Where a loaded banner is up, if one is: the interface keeps its readouts clear of it.
+    virtual std::optional<Anchor> shownAnchor() const = 0;
 };
 
 } // namespace engine

@@ -14,6 +14,9 @@ class Camera : public Behaviour {
   public:
     float orthographicSize = 7.125f;
     Rgba background{0, 0, 0, 1};
+    // Canvas pixels (x right, y up) the picture of the world is drawn moved by, for a shake;
+    // nothing in the world moves, and the pointer maps as if it were 0.
+    Vec2 drawOffset;
 
     // The scene's main camera: the first camera made on an object tagged "MainCamera".
     static Camera* main(Scene& scene);

@@ -7,6 +7,10 @@ namespace engine {
 // The engine's time: frame count, scaled and unscaled time, and the global time scale.
 class Clock {
   public:
+    // The game pauses at 0 and plays at 1; nothing it does runs faster. A replay's start is
+    // held to this range.
+    static constexpr float MaxTimeScale = 1;
+
     // Everything the clock holds, so that a replay can start where its recording started.
     struct Snapshot {
         std::uint64_t frame = 0;

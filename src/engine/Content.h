@@ -3,6 +3,8 @@
 #include "engine/Math.h"
 #include "engine/Template.h"
 
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,6 +71,27 @@ struct SoundClip {
     bool music = false;
 };
 
+// Tiles shown one after another, each for its duration, round and round.
+struct TileAnimation {
+    std::vector<int> tiles;
+    // When each frame ends, in milliseconds from the start of a round.
+    std::vector<int> endsAtMs;
+
+    // The loader keeps at least one frame, each lasting a millisecond or more.
+    int frameAt(double seconds) const {
+        const std::int64_t round = endsAtMs.back();
+        std::int64_t ms = static_cast<std::int64_t>(std::floor(seconds * 1000.0)) % round;
+        if (ms < 0) {
+            ms += round;
+        }
+        std::size_t frame = 0;
+        while (ms >= endsAtMs[frame]) {
+            ++frame;
+        }
+        return tiles[frame];
+    }
+};
+
 struct Tileset {
     std::string name;
     const SpriteSheet* sheet = nullptr;
@@ -76,6 +99,18 @@ struct Tileset {
     int tileHeight = 16;
     int columns = 1;
     int count = 0;
+    std::vector<TileAnimation> animations;
+    // By tile id: the index of the tile's animation, or -1; empty when nothing moves.
+    std::vector<int> animationOf;
+
+    // The tile a cell of `id` shows at that time of the scaled clock; every cell of one tile
+    // shows the same frame, so that water moves in step across the map.
+    int shownAt(int id, double seconds) const {
+        if (id < 0 || static_cast<std::size_t>(id) >= animationOf.size() || animationOf[id] < 0) {
+            return id;
+        }
+        return animations[static_cast<std::size_t>(animationOf[id])].frameAt(seconds);
+    }
 };
 
 // Everything the game loads from its content folder, by name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -44,6 +45,18 @@ class Display {
     }
     bool fullScreen() const { return fullScreen_; }
 
+    // The canvas is never made larger than this a side: on a screen of extreme shape
+    // (16384 x 1) it would take gigabytes and more than any renderer's largest texture. The
+    // window lowers it to what its renderer makes.
+    static constexpr int LargestCanvasSide = 4096;
+    int largestCanvasSide() const { return largestCanvasSide_; }
+    // A renderer's largest texture side; 0 (no limit known) keeps the engine's own.
+    void limitCanvasSide(int side) {
+        if (side > 0) {
+            largestCanvasSide_ = std::clamp(side, 256, LargestCanvasSide);
+        }
+    }
+
     int vSyncCount() const { return vSyncCount_; }
     void setVSyncCount(int count) { vSyncCount_ = count; }
     // Frames a second the loop aims at; -1 for as fast as the platform goes.
@@ -56,6 +69,7 @@ class Display {
     int resolutionWidth_ = 0;
     int resolutionHeight_ = 0;
     bool fullScreen_ = false;
+    int largestCanvasSide_ = LargestCanvasSide;
     int vSyncCount_ = 1;
     int targetFrameRate_ = -1;
     ResolutionRule rule_;

@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/EscapedText.h"
 #include "engine/render/CanvasLayout.h"
 #include "engine/ui/Canvas.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace engine {
@@ -35,7 +37,7 @@ Scene& Engine::startEmptyScene(const std::string& name) {
 void Engine::replaceScene(const std::string& name) {
     const Template* t = content_->findScene(name);
     if (t == nullptr) {
-        throw std::runtime_error("no scene named '" + name + "' in the content");
+        throw std::runtime_error("no scene named '" + escapedText(name) + "' in the content");
     }
     Scene& scene = startEmptyScene(name);
     scene.populate(*t);
@@ -58,6 +60,17 @@ void Engine::resizeScreen(int width, int height) {
                             {"canvas_width", canvasW},
                             {"canvas_height", canvasH},
                             {"scale", layout.canvasInOutput.h / canvasH}});
+}
+
+void Engine::sayWhenCanvasCapped() {
+    if (canvasCapSaid_ || !Canvas::capped(display_)) {
+        return;
+    }
+    canvasCapSaid_ = true;
+    std::cerr << "screen " << display_.screenWidth() << "x" << display_.screenHeight()
+              << ": the picture is capped at " << Canvas::width(display_) << "x"
+              << Canvas::height(display_)
+              << " canvas pixels, the most the renderer makes, and letterboxed\n";
 }
 
 void Engine::setPaused(bool paused) {
@@ -83,6 +96,7 @@ void Engine::frame(float dt) {
         dt = frameTap_(dt);
     }
     clock_.advance(dt);
+    sayWhenCanvasCapped();
     Scene& scene = *scene_;
     ui_.process(scene);
     scene.runStarts();

@@ -3,6 +3,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/BannerService.h"
 #include "engine/Browser.h"
+#include "engine/Calendar.h"
 #include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Display.h"
@@ -78,6 +79,9 @@ class Engine {
     void setSceneTap(std::function<void(const std::string& name)> tap) {
         sceneTap_ = std::move(tap);
     }
+    // The day it is where the player is, for dating records; a test fixes it.
+    CalendarDate today() const { return today_ ? today_() : localToday(); }
+    void setToday(std::function<CalendarDate()> today) { today_ = std::move(today); }
     // Stands in for the platform's store until cleared with nullptr: a demo plays on a
     // throw-away one.
     void setStoreOverride(Store* store) { storeOverride_ = store; }
@@ -94,6 +98,8 @@ class Engine {
 
   private:
     void replaceScene(const std::string& name);
+    // One line, the first time the screen's shape asks for more canvas than the display makes.
+    void sayWhenCanvasCapped();
 
     const Content* content_;
     const Registry* registry_;
@@ -109,9 +115,11 @@ class Engine {
     std::function<void(Scene&)> drawer_;
     std::function<float(float)> frameTap_;
     std::function<void(const std::string&)> sceneTap_;
+    std::function<CalendarDate()> today_;
     Store* storeOverride_ = nullptr;
     bool paused_ = false;
     bool soundHeld_ = false;
+    bool canvasCapSaid_ = false;
 };
 
 } // namespace engine

@@ -90,7 +90,8 @@ void registerEngineBehaviours(Registry& registry) {
         .field("color", &Text::color, inRange(0, 1))
         .enumField("align", &Text::align, {"Left", "Center", "Right"})
         .field("scale", &Text::scale, inRange(1, 64))
-        .field("shadowColor", &Text::shadowColor, inRange(0, 1));
+        .field("shadowColor", &Text::shadowColor, inRange(0, 1))
+        .field("outlineColor", &Text::outlineColor, inRange(0, 1));
     registry.add<Button>("Button")
         .field("onClick", &Button::onClick)
         .field("interactable", &Button::interactable);

@@ -22,7 +22,8 @@ const BehaviourClass* findClass(const Registry& registry, std::string_view name)
 }
 
 std::string describe(const nlohmann::json& value) {
-    std::string text = value.dump();
+    // Bytes that are not UTF-8 would make the dump throw; the fault line escapes the rest.
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > 40) {
         text = text.substr(0, 37) + "...";
     }

@@ -26,4 +26,25 @@ bool jsonNestsDeeperThan(std::string_view text, std::size_t limit) {
     return false;
 }
 
+bool jsonHoldsMoreValuesThan(std::string_view text, std::size_t limit) {
+    // Each comma starts one more value, each bracket a value holding others.
+    std::size_t values = 1;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == ',' || c == '[' || c == '{') && ++values > limit) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace engine

@@ -10,4 +10,9 @@ namespace engine {
 // that would exhaust the stack; it does not check that the text is valid JSON.
 bool jsonNestsDeeperThan(std::string_view text, std::size_t limit);
 
+// True when the JSON text holds more than limit values (array elements and object members,
+// told by their commas and brackets); the same kind of scan, so that a parse never builds
+// more values than a limit allows.
+bool jsonHoldsMoreValuesThan(std::string_view text, std::size_t limit);
+
 } // namespace engine

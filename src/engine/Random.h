@@ -15,6 +15,8 @@ class Random {
     // An int in [min, maxExclusive); min when the range is empty.
     int range(int min, int maxExclusive);
     std::uint32_t next();
+    // Where the sequence stands: two generators with equal states give the same numbers.
+    std::uint64_t state() const { return state_; }
 
   private:
     std::uint64_t state_ = 0;

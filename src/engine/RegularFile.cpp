@@ -26,73 +26,107 @@ const char* kindOf(mode_t mode) {
     return "not a file";
 }
 
-RegularFileRead failed(RegularFileRead::Status status, std::string reason) {
-    RegularFileRead result;
-    result.status = status;
-    result.reason = std::move(reason);
-    return result;
+std::string tooLarge(std::size_t maxBytes) {
+    return "is larger than " + std::to_string(maxBytes) + " bytes";
 }
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
 
 } // namespace
 
-RegularFileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+OpenRegularFile::OpenRegularFile(const std::filesystem::path& path) {
     // O_NONBLOCK: opening a FIFO with no writer must not wait for one.
-    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
         if (errno == ENOENT) {
             std::error_code error;
-            return failed(RegularFileRead::Status::Missing,
-                          std::filesystem::is_symlink(path, error)
-                              ? "is a symbolic link to a file that does not exist"
-                              : "does not exist");
+            status_ = RegularFileStatus::Missing;
+            reason_ = std::filesystem::is_symlink(path, error)
+                          ? "is a symbolic link to a file that does not exist"
+                          : "does not exist";
+            return;
         }
-        return failed(RegularFileRead::Status::Failed,
-                      std::string("cannot be opened: ") + std::strerror(errno));
+        reason_ = std::string("cannot be opened: ") + std::strerror(errno);
+        return;
     }
     struct stat info {};
-    if (::fstat(file.fd, &info) != 0) {
-        return failed(RegularFileRead::Status::Failed,
-                      std::string("cannot be examined: ") + std::strerror(errno));
+    if (::fstat(fd_, &info) != 0) {
+        reason_ = std::string("cannot be examined: ") + std::strerror(errno);
+        return;
     }
     if (!S_ISREG(info.st_mode)) {
-        return failed(RegularFileRead::Status::NotRegular,
-                      std::string("is ") + kindOf(info.st_mode) + ", not a regular file");
+        status_ = RegularFileStatus::NotRegular;
+        reason_ = std::string("is ") + kindOf(info.st_mode) + ", not a regular file";
+        return;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        return failed(RegularFileRead::Status::TooLarge,
-                      "is larger than " + std::to_string(maxBytes) + " bytes");
+    status_ = RegularFileStatus::Read;
+    size_ = static_cast<std::uint64_t>(info.st_size);
+}
+
+OpenRegularFile::~OpenRegularFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
-    RegularFileRead result;
-    result.status = RegularFileRead::Status::Read;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return failed(RegularFileRead::Status::Failed,
-                          std::string("cannot be read: ") + std::strerror(errno));
-        }
-        if (n == 0) {
+}
+
+std::size_t OpenRegularFile::readAt(std::uint64_t at, void* out, std::size_t n) {
+    if (!isOpen() || ::lseek(fd_, static_cast<off_t>(at), SEEK_SET) < 0) {
+        return 0;
+    }
+    std::size_t done = 0;
+    while (done < n) {
+        const std::size_t got = readNext(static_cast<char*>(out) + done, n - done);
+        if (got == 0) {
             break;
         }
-        // A file that grows while it is read is held to the same limit.
-        if (result.text.size() + static_cast<std::size_t>(n) > maxBytes) {
-            return failed(RegularFileRead::Status::TooLarge,
-                          "is larger than " + std::to_string(maxBytes) + " bytes");
+        done += got;
+    }
+    return done;
+}
+
+std::size_t OpenRegularFile::readNext(void* out, std::size_t n) {
+    if (!isOpen()) {
+        return 0;
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd_, out, n);
+        if (got >= 0) {
+            return static_cast<std::size_t>(got);
         }
-        result.text.append(buffer, static_cast<std::size_t>(n));
+        if (errno != EINTR) {
+            status_ = RegularFileStatus::Failed;
+            reason_ = std::string("cannot be read: ") + std::strerror(errno);
+            return 0;
+        }
+    }
+}
+
+RegularFileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    OpenRegularFile file(path);
+    RegularFileRead result;
+    result.status = file.status();
+    if (!file.isOpen()) {
+        result.reason = file.reason();
+        return result;
+    }
+    if (file.size() > maxBytes) {
+        result.status = RegularFileStatus::TooLarge;
+        result.reason = tooLarge(maxBytes);
+        return result;
+    }
+    char buffer[8192];
+    while (const std::size_t n = file.readNext(buffer, sizeof buffer)) {
+        // A file that grows while it is read is held to the same limit.
+        if (result.text.size() + n > maxBytes) {
+            result.status = RegularFileStatus::TooLarge;
+            result.reason = tooLarge(maxBytes);
+            result.text.clear();
+            return result;
+        }
+        result.text.append(buffer, n);
+    }
+    if (!file.isOpen()) {
+        result.status = file.status();
+        result.reason = file.reason();
+        result.text.clear();
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include "ground/RegisterGround.h"
 #include "pickups/RegisterPickups.h"
 #include "player/RegisterPlayer.h"
+#include "playfield/RegisterPlayfield.h"
 #include "screens/RegisterScreens.h"
 #include "session/RegisterSession.h"
 #include "sound/RegisterSound.h"
@@ -18,6 +19,7 @@ namespace game {
 void registerGameBehaviours(engine::Registry& registry) {
     // Every collider layer the game's content uses; a new kind of body adds its own here.
     registry.addColliderLayers({"Player", "Shot", "Item", "Enemy", "EnemyBullet", "Ground"});
+    registerPlayfield(registry);
     registerSession(registry);
     registerPlayer(registry);
     registerSound(registry);

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "playfield/PlayfieldEffects.h"
 #include "playfield/Session.h"
 #include "sound/AudioManager.h"
 
@@ -29,6 +30,9 @@ void destroyTarget(engine::Behaviour& target, const TargetDestruction& destructi
     }
     if (destruction.itemPrefab != nullptr) {
         scene.instantiate(*destruction.itemPrefab, position, 0);
+    }
+    if (PlayfieldEffects* effects = PlayfieldEffects::Instance()) {
+        effects->ShowPoints(destruction.score, position);
     }
     engine::EventLog& events = target.engine().events();
     if (destruction.isBoss) {

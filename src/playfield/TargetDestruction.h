@@ -35,8 +35,9 @@ struct TargetDestruction {
 };
 
 // The steps every shot-down target takes, in this order: its sound at full volume, its score,
-// the explosion, the debris, the item, the "destroyed" event, the spawner's callback with the
-// target's world position, and the target's removal at the end of the frame.
+// the explosion, the debris, the item, its points rising from it, the "destroyed" event, the
+// spawner's callback with the target's world position, and the target's removal at the end of
+// the frame.
 void destroyTarget(engine::Behaviour& target, const TargetDestruction& destruction);
 
 } // namespace game

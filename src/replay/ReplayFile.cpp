@@ -1,6 +1,7 @@
 #include "replay/ReplayFile.h"
 
 #include "replay/Fnv1a.h"
+#include "session/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,8 @@ namespace replay {
 
 namespace {
 
+constexpr std::size_t ChecksumBytes = 8;
 constexpr char Magic[8] = {'S', 'K', 'Y', 'R', 'P', 'L', 'A', 'Y'};
-// A day of frames at 60 a second: more is not a game but a damaged count.
-constexpr std::uint32_t MostFrames = 60u * 60u * 60u * 24u;
 constexpr int LargestScreen = 16384;
 
 // What a frame's flag byte says: the input's own state, then which values follow because
@@ -184,6 +184,42 @@ std::string readFrame(Reader& in, ReplayFrame& frame) {
     return {};
 }
 
+// The state checks, or an error: each names a frame of the replay, in ascending order.
+std::string readChecks(Reader& in, std::uint32_t frameCount, std::vector<StateCheck>& checks) {
+    const std::uint32_t count = in.u32();
+    if (in.ranOut()) {
+        return "cut short before the state checks";
+    }
+    // One a frame at the most; a larger count is a damaged file, not a reason to allocate.
+    if (count > frameCount) {
+        return "holds more state checks than frames";
+    }
+    checks.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const StateCheck check{in.u32(), in.u64()};
+        if (in.ranOut()) {
+            return "cut short in the state checks";
+        }
+        if (check.frame >= frameCount || (!checks.empty() && check.frame <= checks.back().frame)) {
+            return "a state check names a frame out of order or past the last";
+        }
+        checks.push_back(check);
+    }
+    return {};
+}
+
+bool within(double value, double lo, double hi) {
+    return value >= lo && value <= hi;
+}
+
+// Every clock value as a run can reach it; a NaN fails every comparison.
+bool clockInRange(const engine::Clock::Snapshot& c) {
+    return c.frame <= MostStartFrame && within(c.unscaledDelta, 0, 1) &&
+           within(c.timeScale, 0, engine::Clock::MaxTimeScale) &&
+           within(c.delta, 0, engine::Clock::MaxTimeScale) && within(c.time, 0, MostStartSeconds) &&
+           within(c.unscaledTime, 0, MostStartSeconds);
+}
+
 ReplayParse fault(std::string what) {
     return {std::nullopt, std::move(what)};
 }
@@ -200,6 +236,7 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
     out.u64(replay.contentFingerprint);
     out.u64(replay.seed);
     out.u8(static_cast<std::uint8_t>(replay.difficulty));
+    out.u8(static_cast<std::uint8_t>(replay.practiceArea));
     out.f32(replay.steeringSensitivity);
     for (const int score : replay.highScores) {
         out.i32(score);
@@ -229,10 +266,27 @@ std::vector<std::uint8_t> encodeReplay(const Replay& replay) {
         before = replay.frames[i];
         i = end;
     }
+    out.u32(static_cast<std::uint32_t>(replay.checks.size()));
+    for (const StateCheck& check : replay.checks) {
+        out.u32(check.frame);
+        out.u64(check.hash);
+    }
     Fnv1a sum;
     sum.add(out.bytes());
     out.u64(sum.value());
     return std::move(out.bytes());
+}
+
+void resealReplay(std::vector<std::uint8_t>& bytes) {
+    if (bytes.size() < ChecksumBytes) {
+        return;
+    }
+    const std::size_t body = bytes.size() - ChecksumBytes;
+    Fnv1a sum;
+    sum.add(std::span(bytes).first(body));
+    for (std::size_t i = 0; i < ChecksumBytes; ++i) {
+        bytes[body + i] = static_cast<std::uint8_t>(sum.value() >> (8 * i));
+    }
 }
 
 ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
@@ -240,17 +294,19 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
         return fault("not a replay file");
     }
     Reader head(bytes.subspan(sizeof Magic));
-    if (const std::uint16_t version = head.u16(); version != ReplayFormatVersion) {
-        return fault("replay format " + std::to_string(version) + ", this game reads format " +
+    const std::uint16_t version = head.u16();
+    if (version < OldestReplayFormatVersion || version > ReplayFormatVersion) {
+        return fault("replay format " + std::to_string(version) + ", this game reads formats " +
+                     std::to_string(OldestReplayFormatVersion) + " to " +
                      std::to_string(ReplayFormatVersion));
     }
-    if (bytes.size() < sizeof Magic + 2 + 8) {
+    if (bytes.size() < sizeof Magic + 2 + ChecksumBytes) {
         return fault("damaged or cut short: the checksum does not match");
     }
-    const auto body = bytes.first(bytes.size() - 8);
+    const auto body = bytes.first(bytes.size() - ChecksumBytes);
     Fnv1a sum;
     sum.add(body);
-    if (Reader(bytes.last(8)).u64() != sum.value()) {
+    if (Reader(bytes.last(ChecksumBytes)).u64() != sum.value()) {
         return fault("damaged or cut short: the checksum does not match");
     }
 
@@ -260,6 +316,7 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     r.contentFingerprint = in.u64();
     r.seed = in.u64();
     r.difficulty = in.u8();
+    r.practiceArea = version >= 2 ? in.u8() : 0;
     r.steeringSensitivity = in.f32();
     for (int& score : r.highScores) {
         score = in.i32();
@@ -281,15 +338,16 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     if (in.ranOut()) {
         return fault("cut short in the start of the game");
     }
-    if (r.difficulty > 2 || invincible > 1 || (before & ~(Down | Back)) != 0) {
+    if (r.difficulty > 2 || r.practiceArea > game::GameManager::LastArea || invincible > 1 ||
+        (before & ~(Down | Back)) != 0) {
         return fault("the start of the game holds values out of range");
     }
-    if (r.scene.empty() || !std::isfinite(r.steeringSensitivity) || !std::isfinite(c.time) ||
-        !std::isfinite(c.unscaledTime) || !std::isfinite(c.timeScale) || c.timeScale < 0) {
+    if (r.scene.empty() || !std::isfinite(r.steeringSensitivity) || !clockInRange(c)) {
         return fault("the start of the game holds values out of range");
     }
-    if (count > MostFrames) {
-        return fault("holds " + std::to_string(count) + " frames, more than a day of play");
+    if (count > MostReplayFrames) {
+        return fault("holds " + std::to_string(count) + " frames, more than " +
+                     std::to_string(MostReplayFrames) + " (three hours of play)");
     }
     ReplayFrame frame;
     while (r.frames.size() < count) {
@@ -301,6 +359,11 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
             return fault(std::move(what));
         }
         r.frames.insert(r.frames.end(), run, frame);
+    }
+    if (version >= 3) {
+        if (std::string what = readChecks(in, count, r.checks); !what.empty()) {
+            return fault(std::move(what));
+        }
     }
     if (!in.atEnd()) {
         return fault("bytes follow the last frame");

@@ -1,6 +1,7 @@
 #include "replay/ReplayPlayer.h"
 
 #include "engine/Engine.h"
+#include "replay/GameStateHash.h"
 #include "screens/SettingManager.h"
 #include "session/GameManager.h"
 
@@ -24,6 +25,7 @@ void ReplayPlayer::start() {
     }
     engine_->setStoreOverride(&store_);
     game::GameManager::SetDifficulty(static_cast<Difficulty>(replay_.difficulty));
+    game::GameManager::SetPracticeArea(replay_.practiceArea);
     engine_->clock().restore(replay_.clock);
     engine::Input& input = engine_->input();
     input.setSource(nullptr);
@@ -48,6 +50,16 @@ const ReplayFrame& ReplayPlayer::upcoming() const {
 }
 
 float ReplayPlayer::play(float) {
+    if (checked_ < replay_.checks.size() && replay_.checks[checked_].frame == next_ &&
+        drift_.empty()) {
+        if (gameStateHash(*engine_) == replay_.checks[checked_].hash) {
+            ++checked_;
+        } else {
+            drift_ = "the game drifts from the recording at frame " + std::to_string(next_) +
+                     " (state check " + std::to_string(checked_ + 1) + " of " +
+                     std::to_string(replay_.checks.size()) + " differs)";
+        }
+    }
     const ReplayFrame& frame = upcoming();
     engine_->display().setScreenSize(frame.screenWidth, frame.screenHeight);
     ++next_;

@@ -12,7 +12,8 @@ class Engine;
 namespace replay {
 
 // Records every frame the engine runs from the start of a scene: the start itself (clock,
-// difficulty, stored settings, seed), then each frame's seconds, screen and input.
+// difficulty, stored settings, seed), then each frame's seconds, screen and input, and every
+// few seconds a hash of the game's state for playback to compare.
 class ReplayRecorder {
   public:
     explicit ReplayRecorder(engine::Engine& engine);
@@ -33,6 +34,8 @@ class ReplayRecorder {
 
     engine::Engine* engine_;
     std::optional<Replay> current_;
+    // The recording holds as many frames as a replay may; later frames are not kept.
+    bool full_ = false;
 };
 
 } // namespace replay

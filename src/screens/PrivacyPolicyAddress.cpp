@@ -1,6 +1,7 @@
 #include "screens/PrivacyPolicyAddress.h"
 
 #include "engine/Engine.h"
+#include "engine/EscapedText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -113,11 +114,13 @@ std::string PrivacyPolicyAddress::WhyNotOpenable(std::string_view address) {
 bool PrivacyPolicyAddress::Open(engine::Engine& engine, std::string_view address) {
     bool opened = false;
     if (const std::string why = WhyNotOpenable(address); !why.empty()) {
-        std::cerr << "privacy-policy button: not opening \"" << address << "\": " << why << '\n';
+        std::cerr << "privacy-policy button: not opening \"" << engine::escapedText(address, 200)
+                  << "\": " << engine::escapedLine(why) << '\n';
     } else {
         opened = engine.browser().openUrl(std::string(address));
         if (!opened) {
-            std::cerr << "privacy-policy button: the system could not open \"" << address << "\"\n";
+            std::cerr << "privacy-policy button: the system could not open \""
+                      << engine::escapedText(address, 200) << "\"\n";
         }
     }
     engine.events().emit("url", {{"address", address}, {"opened", opened}});

@@ -5,6 +5,8 @@
 #include "engine/ui/UiRect.h"
 #include "screens/EndingManager.h"
 #include "screens/HighScoreText.h"
+#include "screens/PracticePanel.h"
+#include "screens/RecordsPanel.h"
 #include "screens/SettingManager.h"
 #include "screens/TitleManager.h"
 
@@ -22,6 +24,32 @@ void registerScreens(engine::Registry& registry) {
         .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy);
     registry.add<HighScoreText>("HighScoreText")
         .enumField("_difficulty", &HighScoreText::_difficulty, {"Easy", "Normal", "Hard"});
+    registry.add<RecordsPanel>("RecordsPanel")
+        .field("_tabs", &RecordsPanel::_tabs)
+        .field("_litColor", &RecordsPanel::_litColor)
+        .field("_labelColor", &RecordsPanel::_labelColor)
+        .field("_dimColor", &RecordsPanel::_dimColor)
+        .field("_rows", &RecordsPanel::_rows)
+        .field("_areaPrefix", &RecordsPanel::_areaPrefix)
+        .field("_clearedText", &RecordsPanel::_clearedText)
+        .field("_continuedMark", &RecordsPanel::_continuedMark)
+        .field("_assistedMark", &RecordsPanel::_assistedMark)
+        .field("_emptyScore", &RecordsPanel::_emptyScore)
+        .method("Open", &RecordsPanel::Open)
+        .method("Close", &RecordsPanel::Close)
+        .method("ShowDifficulty", &RecordsPanel::ShowDifficulty);
+    registry.add<PracticePanel>("PracticePanel")
+        .field("_tabs", &PracticePanel::_tabs)
+        .field("_litColor", &PracticePanel::_litColor)
+        .field("_labelColor", &PracticePanel::_labelColor)
+        .field("_dimColor", &PracticePanel::_dimColor)
+        .field("_areaButtons", &PracticePanel::_areaButtons)
+        .field("_titleManager", &PracticePanel::_titleManager)
+        .field("_returnPanel", &PracticePanel::_returnPanel)
+        .method("Open", &PracticePanel::Open)
+        .method("Close", &PracticePanel::Close)
+        .method("ShowDifficulty", &PracticePanel::ShowDifficulty)
+        .method("StartArea", &PracticePanel::StartArea);
     registry.add<SettingManager>("SettingManager")
         .field("_fadePanel", &SettingManager::_fadePanel)
         .field("_slider", &SettingManager::_slider)

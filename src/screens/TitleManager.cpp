@@ -14,6 +14,8 @@ namespace game {
 
 void TitleManager::onCreated() {
     AdMobManager::Instance()->Initialize(engine());
+    // Practice is chosen afresh for every game.
+    GameManager::SetPracticeArea(0);
 }
 
 void TitleManager::onStart() {
@@ -50,6 +52,7 @@ void TitleManager::GameStart(int difficulty) {
         audio->PlaySoundEffect(SoundEffect::Start, 1);
     }
     GameManager::SetDifficulty(static_cast<GameManager::GameDifficulty>(difficulty));
+    GameManager::SetPracticeArea(0);
     startSequence(FadeOutCoroutine("GameScene"));
 }
 

@@ -12,6 +12,7 @@
 #include "player/PlayerController.h"
 #include "playfield/ScreenFade.h"
 #include "playfield/Spawner.h"
+#include "session/Records.h"
 #include "session/ScoreText.h"
 #include "sound/AudioManager.h"
 
@@ -26,7 +27,6 @@ constexpr int StartRemaining = 2;
 constexpr float GaugeIconSize = 16;
 constexpr int MedalScore = 500;
 constexpr int TallyScorePerMedal = 1000;
-constexpr int LastArea = 8;
 constexpr float MessageWindowLow = 1;
 constexpr float MessageWindowHigh = 1.5f;
 constexpr float MessageSeconds = 5;
@@ -42,6 +42,11 @@ constexpr float FadeStepSeconds = 0.1f;
 GameManager::GameDifficulty& difficulty() {
     static auto value =
         static_cast<GameManager::GameDifficulty>(LaunchOptions::current().difficulty);
+    return value;
+}
+
+int& practiceArea() {
+    static int value = 0;
     return value;
 }
 
@@ -74,6 +79,13 @@ void GameManager::SetDifficulty(GameDifficulty value) {
     difficulty() = value;
 }
 
+int GameManager::PracticeArea() {
+    return practiceArea();
+}
+void GameManager::SetPracticeArea(int area) {
+    practiceArea() = std::clamp(area, 0, LastArea);
+}
+
 const char* GameManager::DifficultyName(GameDifficulty difficulty) {
     switch (difficulty) {
     case GameDifficulty::Easy:
@@ -102,8 +114,10 @@ void GameManager::onCreated() {
     if (engine::Camera* camera = engine::Camera::main(scene())) {
         _mainCamera = &camera->gameObject();
     }
+    _isPractice = PracticeArea() > 0;
     SetScore(0);
     SetHighScore(StoredHighScore(engine().store(), Difficulty()));
+    noteAssist();
 }
 
 void GameManager::onStart() {
@@ -119,6 +133,7 @@ void GameManager::onStart() {
 }
 
 void GameManager::onUpdate() {
+    noteAssist();
     if (_gameStatus == GameStatus::Play) {
         Scroll();
     }
@@ -134,7 +149,7 @@ void GameManager::SetScore(int score) {
     _score = score;
     setText(_scoreText, formatScore(score));
     engine().events().emit("score", {{"value", score}});
-    if (_highScore < _score) {
+    if (!_isPractice && _highScore < _score) {
         SetHighScore(_score);
     }
 }
@@ -185,12 +200,19 @@ void GameManager::NextStage() {
     }
     ++_stageNumber;
     engine().events().emit("stage", {{"stage", _stageNumber}});
+    if (!first) {
+        NoteAreaReached(engine().store(), Difficulty(), _stageNumber);
+    }
     if (first && LaunchOptions::current().at) {
         startPartWayUp(*LaunchOptions::current().at);
     }
 }
 
 const engine::Template* GameManager::firstStage() {
+    if (_isPractice && static_cast<std::size_t>(PracticeArea()) <= _stagePrefabs.size()) {
+        _stageNumber = PracticeArea() - 1;
+        return _stagePrefabs[static_cast<std::size_t>(_stageNumber)];
+    }
     const std::string& name = LaunchOptions::current().stage;
     const engine::Template* named = name.empty() ? nullptr : engine().content().findTemplate(name);
     // A stage of the game goes on to the stages after it.
@@ -298,7 +320,7 @@ engine::Sequence GameManager::ShowResultCoroutine() {
     co_await engine::WaitSeconds{TallyHoldSeconds};
     setActive(_resultPanel, false);
     if (_stageNumber > LastArea) {
-        storeScoreIfHighest();
+        storeResult();
         startSequence(FadeOutCoroutine("EndingScene"));
     }
 }
@@ -312,10 +334,34 @@ engine::Sequence GameManager::FadeOutCoroutine(std::string sceneName) {
     engine().loadScene(sceneName);
 }
 
-void GameManager::storeScoreIfHighest() {
+void GameManager::noteAssist() {
+    _assisted = _assisted || GameSpeedAssisted(engine().store());
+}
+
+void GameManager::storeResult() {
+    if (_isPractice) {
+        return;
+    }
+    engine::Store& store = engine().store();
+    bool changed = false;
     if (_score >= _highScore) {
-        engine().store().setInt(HighScoreKey(Difficulty()), _score);
-        engine().store().save();
+        store.setInt(HighScoreKey(Difficulty()), _score);
+        changed = true;
+    }
+    RecordTable records = RecordTable::Read(store, Difficulty());
+    const Record record{_score,
+                        engine().today(),
+                        std::clamp(_stageNumber, 1, LastArea),
+                        _stageNumber > LastArea,
+                        _continued,
+                        _assisted};
+    if (const auto place = records.Enter(record)) {
+        records.Write(store, Difficulty());
+        changed = true;
+        engine().events().emit("record", {{"place", *place + 1}, {"score", _score}});
+    }
+    if (changed) {
+        store.save();
     }
 }
 
@@ -330,6 +376,7 @@ void GameManager::GameOver() {
 void GameManager::Continue() {
     AdMobManager::Instance()->DestroyBanner(engine());
     engine().events().emit("continue");
+    _continued = true;
     ReStart();
 }
 
@@ -350,7 +397,7 @@ void GameManager::ReStart() {
 }
 
 void GameManager::GameEnd() {
-    storeScoreIfHighest();
+    storeResult();
     AdMobManager::Instance()->DestroyBanner(engine());
     if (AudioManager* a = audio()) {
         a->PlaySoundEffect(SoundEffect::Click, 1);

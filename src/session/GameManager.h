@@ -36,12 +36,18 @@ class GameManager : public engine::Behaviour {
     static constexpr float StageChangePositionY = 290;
     static constexpr float DisappearBorderX = playfield::DisappearBorderX;
     static constexpr float DisappearBorderY = playfield::DisappearBorderY;
+    // The game's last area; the tally after it leads to the ending.
+    static constexpr int LastArea = 8;
 
     // The live session, or nullptr while no game scene is loaded.
     static GameManager* Instance();
     // Kept across scene loads; the title screen sets it before it loads the game scene.
     static GameDifficulty Difficulty();
     static void SetDifficulty(GameDifficulty difficulty);
+    // The area a practice game starts at, or 0 for a whole game; kept across scene loads like
+    // the difficulty. A practice score enters neither the records nor the high score.
+    static int PracticeArea();
+    static void SetPracticeArea(int area);
     // "Easy", "Normal" or "Hard".
     static const char* DifficultyName(GameDifficulty difficulty);
     // The store key of the high score of a difficulty: "HighScore" + its name.
@@ -69,6 +75,7 @@ class GameManager : public engine::Behaviour {
     int StageBonusCount() const { return _stageBonusCount; }
     float ScrollSpeedNow() const { return _scrollSpeed; }
     bool IsGameOver() const { return _gameStatus == GameStatus::GameOver; }
+    bool IsPractice() const { return _isPractice; }
     engine::GameObject* CurrentStage() const { return _stage.get(); }
 
     void MoveScroll();
@@ -105,7 +112,10 @@ class GameManager : public engine::Behaviour {
     static constexpr float ScrollSpeed = 1.6f;
 
     void setScrollSpeed(float speed);
-    void storeScoreIfHighest();
+    // The high score and the records at the end of a game, unless it is practice.
+    void storeResult();
+    // A game that ran below full speed at any point is marked assisted in the records.
+    void noteAssist();
     // The first stage under --stage and --at: the named template, the camera's height.
     const engine::Template* firstStage();
     void startPartWayUp(float y);
@@ -136,6 +146,9 @@ class GameManager : public engine::Behaviour {
     int _score = 0;
     int _highScore = 0;
     int _stageBonusCount = 0;
+    bool _isPractice = false;
+    bool _continued = false;
+    bool _assisted = false;
 };
 
 } // namespace game

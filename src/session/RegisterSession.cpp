@@ -3,7 +3,9 @@
 #include "engine/Registry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "session/AreaNumberText.h"
+#include "session/BossLifeGauge.h"
 #include "session/GameManager.h"
 #include "session/PauseMenu.h"
 #include "session/PowerLevelGauge.h"
@@ -29,6 +31,10 @@ void registerSession(engine::Registry& registry) {
     registry.add<AreaNumberText>("AreaNumberText");
     registry.add<PowerLevelGauge>("PowerLevelGauge")
         .field("_pipWidth", &PowerLevelGauge::_pipWidth, engine::inRange(0, 1000));
+    registry.add<BossLifeGauge>("BossLifeGauge")
+        .field("_bar", &BossLifeGauge::_bar)
+        .field("_fill", &BossLifeGauge::_fill)
+        .field("_fullWidth", &BossLifeGauge::_fullWidth, engine::inRange(1, 4096));
     registry.add<PauseMenu>("PauseMenu")
         .field("_pausePanel", &PauseMenu::_pausePanel)
         .method("ClickResume", &PauseMenu::ClickResume)

@@ -2,7 +2,10 @@
 #include "engine/Collider.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
+#include <set>
 
 namespace {
 
@@ -177,5 +180,77 @@ TEST_F(BossBodyTest, ASkyBossLosesItsColliderAndSinksOntoItsShadow) {
     ASSERT_NE(fire, nullptr);
     EXPECT_NEAR(fire->lossyScale().x, 0.8f, 1e-4f);
 }
+
+// How far round the boss its wear and its death are strewn: the small fires within 1.5 of it,
+// the small blasts within 2 of a sky boss and 3 of a ground boss, each reaching out over most
+// of its circle.
+struct Radii {
+    const char* boss;
+    float fireRadius;
+    float blastRadius;
+};
+
+void PrintTo(const Radii& c, std::ostream* os) {
+    *os << c.boss;
+}
+
+class BossRadiiTest : public BossBodyTest, public testing::WithParamInterface<Radii> {};
+
+TEST_P(BossRadiiTest, FiresAndBlastsLieWithinTheirRadii) {
+    const Radii& c = GetParam();
+    constexpr int Fires = 24;
+    auto& boss = bossAt(c.boss, {1, 3, 0}, {{"_life", 25 * Fires + 1}});
+    engine::GameObject& body = *boss.gameObject().find("Body");
+    const std::size_t bodyParts = body.childCount();
+    // Each frame's 25 hits pass one multiple of 25, and one fire comes.
+    for (int i = 0; i < Fires; ++i) {
+        shoot(boss, 25);
+        headless().frames(1);
+    }
+    ASSERT_EQ(body.childCount(), bodyParts + Fires);
+    const auto farthest = [](const std::vector<Vec3>& offsets, float radius) {
+        float most = 0;
+        for (const Vec3& o : offsets) {
+            const float r = std::hypot(o.x, o.y);
+            EXPECT_LE(r, radius + 1e-4f);
+            most = std::max(most, r);
+        }
+        return most;
+    };
+    std::vector<Vec3> fires;
+    for (std::size_t i = bodyParts; i < body.childCount(); ++i) {
+        fires.push_back(body.child(i).position() - boss.gameObject().position());
+    }
+    EXPECT_GT(farthest(fires, c.fireRadius), 0.6f * c.fireRadius);
+
+    // What comes at the scene's top level in each frame from the killing hit until the boss
+    // reports its end: its small blasts.
+    const auto rootObjects = [this] {
+        const auto found = children(scene().root());
+        return std::set<const engine::GameObject*>(found.begin(), found.end());
+    };
+    std::set<const engine::GameObject*> before = rootObjects();
+    engine::Ref<engine::GameObject> alive(&boss.gameObject());
+    std::vector<Vec3> blasts;
+    shoot(boss, 1);
+    for (int frame = 0; alive && count("boss") == 0 && frame < 600; ++frame) {
+        headless().frames(1);
+        if (!alive || count("boss") > 0) {
+            break;
+        }
+        ASSERT_TRUE(boss.IsDestroyed());
+        for (engine::GameObject* object : children(scene().root())) {
+            if (!before.contains(object) && object->name() != "Shot") {
+                blasts.push_back(object->position() - boss.gameObject().position());
+            }
+        }
+        before = rootObjects();
+    }
+    ASSERT_EQ(blasts.size(), 15u);
+    EXPECT_GT(farthest(blasts, c.blastRadius), 0.6f * c.blastRadius);
+}
+
+INSTANTIATE_TEST_SUITE_P(SkyAndGround, BossRadiiTest,
+                         testing::Values(Radii{"Boss1", 1.5f, 2}, Radii{"GroundBoss1", 1.5f, 3}));
 
 } // namespace

@@ -28,27 +28,45 @@ TEST_F(EnemyBodyTest, ShotsInOneFrameAfterTheKillAreNotConsumed) {
     ASSERT_EQ(destroyed.size(), 1u);
     EXPECT_EQ(destroyed[0]["type"], "Enemy1");
     EXPECT_EQ(session().Score(), destroyed[0]["score"].get<int>());
+    const auto sounds = events("sound");
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0]["effect"], "Explosion");
+    EXPECT_FLOAT_EQ(sounds[0]["volume"].get<float>(), 1);
     EXPECT_EQ(scene().findWithTag("Enemy").size(), 0u);
 }
 
 TEST_F(EnemyBodyTest, AShotDuringTheFlashLowersLifeWithoutANewFlash) {
-    auto& enemy = enemyAt("Enemy7", {0, 3, 0});
-    ASSERT_GE(enemy.Life(), 3);
-    const int life = enemy.Life();
+    player().setPosition({0, -6, 0});
+    auto& enemy =
+        *scene()
+             .instantiate(templateWith("Enemy7", {{"_life", 10}}), {0, 3, 0}, 0, &skyArea())
+             .getComponent<game::EnemyController>();
     auto* body = enemy.gameObject().find("Body")->getComponent<engine::Sprite>();
     auto* rotor = enemy.gameObject().find("EnemyRotor")->getComponent<engine::Sprite>();
-    shotAt(enemy.gameObject().position());
-    headless().frames(1);
+    const auto hitAndWait = [&](int frames) {
+        shotAt(enemy.gameObject().position());
+        headless().frames(frames);
+    };
+    hitAndWait(1);
     EXPECT_EQ(body->color, (engine::Rgba{0, 1, 0, 1}));
     EXPECT_EQ(rotor->color, (engine::Rgba{0, 1, 0, 1}));
     headless().frames(2);
-    shotAt(enemy.gameObject().position());
-    headless().frames(1);
-    EXPECT_EQ(enemy.Life(), life - 2);
+    hitAndWait(1);
+    EXPECT_EQ(enemy.Life(), 8);
     // The first flash still ends 0.1 s after it began.
     headless().frames(3);
     EXPECT_EQ(body->color, (engine::Rgba{1, 1, 1, 1}));
+    // A hit after it flashes anew for a whole tenth of a second: the hit during the first
+    // flash started no flash of its own that would end this one early.
+    hitAndWait(1);
+    EXPECT_EQ(body->color, (engine::Rgba{0, 1, 0, 1}));
+    headless().frames(4);
+    EXPECT_EQ(body->color, (engine::Rgba{0, 1, 0, 1})) << "cut short by a second flash";
+    headless().frames(3);
+    EXPECT_EQ(body->color, (engine::Rgba{1, 1, 1, 1}));
+    EXPECT_EQ(enemy.Life(), 7);
     EXPECT_EQ(count("destroyed"), 0u);
+    EXPECT_EQ(count("sound"), 0u) << "only the last hit sounds";
 }
 
 TEST_F(EnemyBodyTest, ExactlyOnADisappearBorderStaysAndBeyondGoesWithoutScore) {

@@ -49,6 +49,7 @@ TEST_F(ObjectTest, TheLastHitScoresAndLeavesExplosionDebrisAndItemInOneFrame) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->parent(), nullptr);
     EXPECT_EQ(count("item"), 1u);
+    EXPECT_EQ(count("sound"), 0u) << "unlike a turret or a vehicle, an object goes silently";
 }
 
 TEST_F(ObjectTest, AnObjectLeftBehindGoesWithoutItsItem) {

@@ -1,14 +1,15 @@
 #include "engine/Sprite.h"
-#include "ground/CannonStateFactory.h"
 #include "ground/GroundBossCannonController.h"
-#include "ground/GroundCannon1Controller.h"
 #include "ground/GroundEnemyCannon1Controller.h"
 #include "ground/GroundEnemyCannon2Controller.h"
+#include "ground/GroundEnemyCannon3Controller.h"
+#include "ground/GroundEnemyCannon4Controller.h"
 #include "playfield/SixteenStep.h"
 #include "support/AirFixture.h"
 #include "weapons/Cannon.h"
 
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -25,7 +26,7 @@ class TurretTest : public air::AirFixture {
                     .getComponent<CannonController>();
     }
     // A carried turret as a vehicle holds it: under a body that may be turned, its gun mount on
-    // the child "Cannon" with one muzzle.
+    // the child "Cannon" with one muzzle below it.
     template <class T> T& carriedAt(Vec3 at, float bodyRotation = 0) {
         engine::GameObject& body = scene().createObject("Body");
         body.setPosition(at);
@@ -36,66 +37,121 @@ class TurretTest : public air::AirFixture {
         scene().createObject("Muzzle1", &mount).setLocalPosition({0, -0.6f, 0});
         return turret.addComponent<T>();
     }
+    // A boss's turret as a ground boss carries it.
+    CannonController& bossTurretAt(Vec3 at) {
+        engine::GameObject& object = scene().createObject("BossTurret");
+        object.setPosition(at);
+        object.addComponent<engine::CircleCollider>().radius = 0.5f;
+        engine::GameObject& mount = scene().createObject("Cannon", &object);
+        mount.addComponent<game::Cannon>().SetBulletPrefab(&prefab("EnemyBullet"));
+        scene().createObject("Muzzle1", &mount).setLocalPosition({0, -0.6f, 0});
+        return object.addComponent<game::GroundBossCannonController>();
+    }
+    // Every turret class by its name: the standing ones from the content, the others as their
+    // carriers hold them.
+    CannonController& turretAt(const std::string& name, Vec3 at) {
+        if (name == "GroundEnemyCannon1") {
+            return carriedAt<game::GroundEnemyCannon1Controller>(at);
+        }
+        if (name == "GroundEnemyCannon2") {
+            return carriedAt<game::GroundEnemyCannon2Controller>(at);
+        }
+        if (name == "GroundEnemyCannon3") {
+            return carriedAt<game::GroundEnemyCannon3Controller>(at);
+        }
+        if (name == "GroundEnemyCannon4") {
+            return carriedAt<game::GroundEnemyCannon4Controller>(at);
+        }
+        if (name == "GroundBossCannon") {
+            return bossTurretAt(at);
+        }
+        return standingAt(name, at);
+    }
     // The frames (counted from the first run here) in which a gun mount fired.
     std::vector<int> fireFrames(int frames) {
         const auto start = static_cast<int>(engine().clock().frame());
+        const std::size_t before = count("fire");
         headless().frames(frames);
         std::vector<int> found;
-        for (const auto& fire : events("fire")) {
-            found.push_back(fire["frame"].get<int>() - start);
+        const auto fired = events("fire");
+        for (std::size_t i = before; i < fired.size(); ++i) {
+            found.push_back(fired[i]["frame"].get<int>() - start);
         }
         return found;
     }
 };
 
-TEST_F(TurretTest, StatesComeFromTheFactoryWithOneSharedEnd) {
-    EXPECT_EQ(game::CannonStateFactory::CreateTerminate(),
-              game::CannonStateFactory::CreateTerminate());
-    EXPECT_NE(game::CannonStateFactory::CreateSearchPlayer(10),
-              game::CannonStateFactory::CreateSearchPlayer(10));
-    game::CannonState* end = game::CannonStateFactory::CreateTerminate();
-    auto& turret = carriedAt<game::GroundEnemyCannon2Controller>({0, 3, 0});
-    EXPECT_EQ(end->Update(turret), end);
+// Each turret class's tabled numbers as a player meets them: how near the helicopter must come,
+// and how long the turret then waits between its single aimed shots.
+struct TurretCase {
+    const char* turret;
+    // 0: it never fires by itself.
+    float searchDistance;
+    // 0: one shot in its whole life.
+    float cooldownSeconds;
+};
+
+void PrintTo(const TurretCase& c, std::ostream* os) {
+    *os << c.turret;
 }
 
-TEST_F(TurretTest,
-       SearchBurstTurretsFireOneAimedShotAFrameAfterThePlayerComesInRangeThenEachCooldown) {
-    // The light standing turret: search distance 10, cooldown 3 s; the player exactly at the
-    // distance counts as within range.
-    player().setPosition({0, -4, 0});
-    standingAt("GroundCannon1", {0, 6, 0});
-    const auto frames = fireFrames(400);
-    ASSERT_EQ(frames.size(), 3u);
-    EXPECT_EQ(frames[0], 2) << "the first frame only switches to the burst";
-    for (std::size_t i = 1; i < frames.size(); ++i) {
-        const int gap = frames[i] - frames[i - 1];
-        EXPECT_GE(gap, 180) << "never before the cooldown has passed";
-        EXPECT_LE(gap, 182) << "at the first burst frame after it";
+class TurretClassTest : public TurretTest, public testing::WithParamInterface<TurretCase> {};
+
+TEST_P(TurretClassTest, FiresSingleAimedShotsAtItsRangeAndCadence) {
+    const TurretCase& c = GetParam();
+    const Vec3 at{0, 3, 0};
+    const float reach = c.searchDistance > 0 ? c.searchDistance : 3;
+    player().setPosition({at.x, at.y - reach - 0.02f, 0});
+    CannonController& turret = turretAt(c.turret, at);
+    EXPECT_TRUE(fireFrames(60).empty()) << "just out of range it only searches";
+
+    // Exactly at the search distance counts as in range; the first frame there only switches.
+    player().setPosition({at.x, at.y - reach, 0});
+    const int window =
+        c.cooldownSeconds > 0 ? static_cast<int>(c.cooldownSeconds * 60) * 2 + 10 : 600;
+    const std::vector<int> frames = fireFrames(window);
+    if (c.searchDistance == 0) {
+        EXPECT_TRUE(frames.empty()) << "the boss fires its mount, not the turret";
+    } else if (c.cooldownSeconds == 0) {
+        EXPECT_EQ(frames, std::vector<int>{2}) << "one shot attempt in its life";
+    } else {
+        ASSERT_EQ(frames.size(), 3u);
+        EXPECT_EQ(frames[0], 2);
+        const int cooldown = static_cast<int>(std::lround(c.cooldownSeconds * 60));
+        for (std::size_t i = 1; i < frames.size(); ++i) {
+            // A burst of one: nothing between two cooldowns, the next at the first burst frame
+            // after one ends.
+            EXPECT_GE(frames[i] - frames[i - 1], cooldown + 1);
+            EXPECT_LE(frames[i] - frames[i - 1], cooldown + 2);
+        }
     }
-    EXPECT_FLOAT_EQ(events("fire")[0]["degree"].get<float>(), -90) << "aimed at the player";
-    ASSERT_EQ(count("spawn"), 1u) << "announced once, when it woke";
-    EXPECT_EQ(events("spawn")[0]["type"], "GroundCannon1");
+
+    // Aimed from the gun mount at wherever the helicopter is, one projectile a muzzle.
+    player().setPosition({at.x + 2.5f, at.y - 4, 0});
+    const std::size_t before = count("fire");
+    headless().frames(c.cooldownSeconds > 0 ? static_cast<int>(c.cooldownSeconds * 60) + 4 : 4);
+    const auto fired = events("fire");
+    if (c.cooldownSeconds > 0) {
+        ASSERT_EQ(fired.size(), before + 1);
+        const Vec3 mount = turret.gameObject().find("Cannon")->position();
+        const float aimed = game::Cannon::ComputeTargetDegree(player().position(), mount);
+        EXPECT_NEAR(fired.back()["degree"].get<float>(), aimed, 1e-3f);
+    } else {
+        EXPECT_EQ(fired.size(), before);
+    }
+    EXPECT_FLOAT_EQ(turret.gameObject().rotation(),
+                    game::sixteenStepRotation(game::Cannon::ComputeTargetDegree(
+                        player().position(), turret.gameObject().position())))
+        << "turned toward the helicopter";
 }
 
-TEST_F(TurretTest, ATurretOutOfRangeKeepsSearchingAndHoldsFire) {
-    player().setPosition({0, -4.01f, 0});
-    auto& turret = standingAt("GroundCannon1", {0, 6, 0});
-    EXPECT_TRUE(fireFrames(120).empty());
-    player().setPosition({0, -3, 0});
-    EXPECT_EQ(fireFrames(2).size(), 1u);
-    EXPECT_EQ(turret.Life(), 4);
-}
-
-TEST_F(TurretTest, TheFirstCarriedTurretShootsOnceInItsLifeAndKeepsTurning) {
-    player().setPosition({0, -5, 0});
-    auto& turret = carriedAt<game::GroundEnemyCannon1Controller>({0, 3, 0});
-    EXPECT_EQ(fireFrames(600), std::vector<int>{2});
-    EXPECT_EQ(turret.State(), game::CannonStateFactory::CreateTerminate());
-    player().setPosition({6, 3, 0});
-    headless().frames(1);
-    EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 90);
-    EXPECT_EQ(count("fire"), 1u);
-}
+INSTANTIATE_TEST_SUITE_P(
+    EveryClass, TurretClassTest,
+    testing::Values(TurretCase{"GroundCannon1", 10, 3}, TurretCase{"GroundCannon2", 10, 5},
+                    TurretCase{"GroundEnemyCannon1", 8, 0}, TurretCase{"GroundEnemyCannon2", 10, 5},
+                    TurretCase{"GroundEnemyCannon3", 10, 3},
+                    TurretCase{"GroundEnemyCannon4", 10, 5}, TurretCase{"GroundBossCannon", 0, 0}),
+    [](const testing::TestParamInfo<TurretCase>& row) { return std::string(row.param.turret); });
 
 TEST_F(TurretTest, AimIsOneOfSixteenStepsInWorldTermsWhateverTheCarrierShows) {
     // No player position gives an exact half step through atan2, so the halves are checked on
@@ -124,7 +180,7 @@ TEST_F(TurretTest, AimIsOneOfSixteenStepsInWorldTermsWhateverTheCarrierShows) {
     }
 }
 
-TEST_F(TurretTest, HitsFlashThenDestroyOnceWithScoreExplosionAndDebris) {
+TEST_F(TurretTest, HitsFlashThenDestroyOnceWithSoundScoreExplosionAndDebris) {
     player().setPosition({0, -6, 0});
     auto& turret = standingAt("GroundCannon1", {2, 3, 0}, {{"_life", 2}, {"_score", 300}});
     engine::Ref<CannonController> alive(&turret);
@@ -135,6 +191,7 @@ TEST_F(TurretTest, HitsFlashThenDestroyOnceWithScoreExplosionAndDebris) {
     EXPECT_EQ(turret.Life(), 1);
     EXPECT_EQ(gun->color, (engine::Rgba{0, 1, 0, 1}));
     EXPECT_EQ(base->color, (engine::Rgba{0, 1, 0, 1}));
+    EXPECT_EQ(count("sound"), 0u) << "a hit that leaves it standing is silent";
     headless().frames(7);
     EXPECT_EQ(gun->color, (engine::Rgba{1, 1, 1, 1}));
     // The killing shot and one more in the same frame: both are used up, only one counts.
@@ -145,6 +202,10 @@ TEST_F(TurretTest, HitsFlashThenDestroyOnceWithScoreExplosionAndDebris) {
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(session().Score(), 300);
+    const auto sounds = events("sound");
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0]["effect"], "GroundExplosion");
+    EXPECT_FLOAT_EQ(sounds[0]["volume"].get<float>(), 1);
     const auto destroyed = events("destroyed");
     ASSERT_EQ(destroyed.size(), 1u);
     EXPECT_EQ(destroyed[0]["kind"], "turret");
@@ -159,10 +220,11 @@ TEST_F(TurretTest, AStandingTurretSleepsAboveTheWindowYetTakesHitsAndGoesSilentl
     player().setPosition({5, 8, 0});
     auto& turret = standingAt("GroundCannon1", {0, 8.125f, 0});
     engine::Ref<CannonController> alive(&turret);
+    const int life = turret.Life();
     shotAt({0, 8.125f, 0});
     EXPECT_TRUE(fireFrames(60).empty());
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 0) << "asleep, it does not turn";
-    EXPECT_EQ(turret.Life(), 3) << "but it takes the hit";
+    EXPECT_EQ(turret.Life(), life - 1) << "but it takes the hit";
     ASSERT_EQ(count("spawn"), 1u) << "the hit brings it into play";
     EXPECT_EQ(events("spawn")[0]["kind"], "turret");
     camera().setPosition({0, 0.01f, 0});
@@ -179,16 +241,13 @@ TEST_F(TurretTest, AStandingTurretSleepsAboveTheWindowYetTakesHitsAndGoesSilentl
     EXPECT_EQ(session().Score(), 0);
 }
 
-TEST_F(TurretTest, ABossTurretTurnsAndTakesHitsButNeverFires) {
+TEST_F(TurretTest, ABossTurretTakesHitsLikeAStandingOneWithoutAnnouncingItself) {
     player().setPosition({5, 0, 0});
-    engine::GameObject& object = scene().createObject("BossTurret");
-    object.addComponent<engine::CircleCollider>().radius = 0.5f;
-    auto& turret = object.addComponent<game::GroundBossCannonController>();
-    EXPECT_TRUE(fireFrames(300).empty());
-    EXPECT_EQ(turret.State(), game::CannonStateFactory::CreateTerminate());
+    auto& turret = bossTurretAt({0, 0, 0});
+    headless().frames(1);
     EXPECT_FLOAT_EQ(turret.gameObject().rotation(), 90);
     EXPECT_EQ(count("spawn"), 0u);
-    engine::Ref<game::GroundBossCannonController> alive(&turret);
+    engine::Ref<CannonController> alive(&turret);
     shotAt({0, 0, 0});
     headless().frames(1);
     EXPECT_FALSE(alive) << "one hit for a turret left at its default life";

@@ -3,10 +3,16 @@
 #include "ground/GroundEnemyController.h"
 #include "support/AirFixture.h"
 
+#include <cmath>
+#include <ostream>
+
 namespace {
 
 using engine::Vec3;
 using game::GroundEnemyController;
+
+constexpr engine::Rgba Green{0, 1, 0, 1};
+constexpr engine::Rgba White{1, 1, 1, 1};
 
 class VehicleTest : public air::AirFixture {
   protected:
@@ -22,11 +28,6 @@ class VehicleTest : public air::AirFixture {
         vehicle.SetDestroyedAction([this](Vec3 where) { callbacks_.push_back(where); });
         return vehicle;
     }
-    // One shot at the vehicle, then enough frames for any flash to end.
-    void hit(GroundEnemyController& vehicle) {
-        shotAt(vehicle.gameObject().position());
-        headless().frames(8);
-    }
     engine::GameObject& stage() { return *stage_; }
     const std::vector<Vec3>& callbacks() const { return callbacks_; }
 
@@ -36,49 +37,68 @@ class VehicleTest : public air::AirFixture {
 };
 
 TEST_F(VehicleTest, HitsWearTheTurretDownFirstThenTheHull) {
-    // Turret life 3, hull life 2: the fifth hit destroys the vehicle.
     player().setPosition({0, -6, 0});
     auto& vehicle = vehicleAt("GroundEnemy2_2", {2, 3, 0});
     engine::Ref<GroundEnemyController> alive(&vehicle);
-    game::CannonController* turret = vehicle.Turret();
-    ASSERT_NE(turret, nullptr);
-    ASSERT_EQ(turret->Life(), 3);
-    ASSERT_EQ(vehicle.Life(), 2);
+    engine::Ref<game::CannonController> turret(vehicle.Turret());
+    ASSERT_TRUE(turret);
+    const int turretLife = turret->Life();
+    const int hullLife = vehicle.Life();
+    ASSERT_GE(turretLife, 2) << "the row needs a turret that flashes before it goes";
+    ASSERT_GE(hullLife, 2) << "and a hull that flashes before it goes";
     auto* body = vehicle.gameObject().find("Body")->getComponent<engine::Sprite>();
     auto* turretSprite = turret->gameObject().getComponent<engine::Sprite>();
+    const auto hit = [&] {
+        shotAt({2, 3, 0});
+        headless().frames(1);
+    };
 
-    shotAt(vehicle.gameObject().position());
-    headless().frames(1);
-    EXPECT_EQ(turretSprite->color, (engine::Rgba{0, 1, 0, 1})) << "the turret flashes";
-    EXPECT_EQ(body->color, (engine::Rgba{1, 1, 1, 1})) << "the hull is not hurt";
+    hit();
+    EXPECT_EQ(turretSprite->color, Green) << "the turret flashes";
+    EXPECT_EQ(body->color, White) << "the hull is not hurt";
     headless().frames(7);
-    hit(vehicle);
-    EXPECT_EQ(vehicle.Life(), 2);
-    EXPECT_FALSE(vehicle.IsCannonDestroyed());
-    hit(vehicle);
+    for (int i = 1; i < turretLife; ++i) {
+        ASSERT_TRUE(alive);
+        EXPECT_FALSE(vehicle.IsCannonDestroyed());
+        hit();
+        headless().frames(7);
+    }
+    ASSERT_TRUE(alive) << "the hull takes none of the turret's hits";
     EXPECT_TRUE(vehicle.IsCannonDestroyed());
+    EXPECT_FALSE(turret);
+    EXPECT_EQ(vehicle.Life(), hullLife);
     ASSERT_EQ(count("destroyed"), 1u);
     EXPECT_EQ(events("destroyed")[0]["kind"], "turret");
     EXPECT_EQ(events("destroyed")[0]["type"], "GroundEnemy2_2");
     const int turretScore = session().Score();
     EXPECT_GT(turretScore, 0);
-    engine::GameObject* turretDebris = vehicle.gameObject().find("Body/DebrisTurret");
-    ASSERT_NE(turretDebris, nullptr) << "the turret's wreck rides on the body";
+    EXPECT_NE(vehicle.gameObject().find("Body/DebrisTurret"), nullptr)
+        << "the turret's wreck rides on the body";
 
-    shotAt(vehicle.gameObject().position());
-    headless().frames(1);
-    EXPECT_EQ(vehicle.Life(), 1);
-    EXPECT_EQ(body->color, (engine::Rgba{0, 1, 0, 1}));
+    hit();
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(vehicle.Life(), hullLife - 1);
+    EXPECT_EQ(body->color, Green);
     headless().frames(7);
-    EXPECT_TRUE(callbacks().empty());
-    hit(vehicle);
-    EXPECT_FALSE(alive);
+    for (int i = 1; i < hullLife; ++i) {
+        ASSERT_TRUE(alive);
+        EXPECT_TRUE(callbacks().empty());
+        hit();
+        headless().frames(7);
+    }
+    EXPECT_FALSE(alive) << "destroyed by turret life + hull life hits";
     ASSERT_EQ(callbacks().size(), 1u);
     EXPECT_FLOAT_EQ(callbacks()[0].x, 2);
     const auto destroyed = events("destroyed");
     ASSERT_EQ(destroyed.size(), 2u);
     EXPECT_EQ(destroyed[1]["kind"], "vehicle");
     EXPECT_EQ(session().Score(), turretScore + destroyed[1]["score"].get<int>());
+    const auto sounds = events("sound");
+    ASSERT_EQ(sounds.size(), 2u) << "the turret and the hull each blow up once, loud";
+    for (const auto& sound : sounds) {
+        EXPECT_EQ(sound["effect"], "GroundExplosion");
+        EXPECT_FLOAT_EQ(sound["volume"].get<float>(), 1);
+    }
     engine::GameObject* debris = stage().find("DebrisSmall");
     ASSERT_NE(debris, nullptr) << "the hull's wreck lies in the stage";
     EXPECT_FLOAT_EQ(debris->position().x, 2);
@@ -87,27 +107,66 @@ TEST_F(VehicleTest, HitsWearTheTurretDownFirstThenTheHull) {
 TEST_F(VehicleTest, ShotsAfterTheKillInTheSameFrameFlyOn) {
     player().setPosition({0, -6, 0});
     auto& vehicle = vehicleAt("GroundEnemy1_1", {0, 3, 0});
-    hit(vehicle);
+    engine::Ref<GroundEnemyController> alive(&vehicle);
+    engine::Ref<game::CannonController> turret(vehicle.Turret());
+    ASSERT_TRUE(turret);
+    for (int shots = 0; turret && shots < 100; ++shots) {
+        shotAt({0, 3, 0});
+        headless().frames(8);
+    }
+    ASSERT_TRUE(alive);
     ASSERT_TRUE(vehicle.IsCannonDestroyed());
+    while (alive && vehicle.Life() > 1) {
+        shotAt({0, 3, 0});
+        headless().frames(8);
+    }
+    ASSERT_TRUE(alive);
     engine::Ref<engine::GameObject> first(&shotAt({0, 3, 0}));
     engine::Ref<engine::GameObject> second(&shotAt({0, 3, 0}));
     headless().frames(1);
+    EXPECT_FALSE(alive);
     EXPECT_NE(static_cast<bool>(first), static_cast<bool>(second)) << "one shot goes, one flies on";
     EXPECT_EQ(callbacks().size(), 1u);
     EXPECT_EQ(count("destroyed"), 2u);
 }
 
-TEST_F(VehicleTest, DrivesRelativeToTheStageShowingItsHeading) {
+// The four directions a spawner gives: the vehicle drives along it relative to the stage, its
+// body and shadow showing it (drawn nose down at 0), its root never turned.
+struct Heading {
+    float degree;
+    Vec3 travel;
+    float shown;
+};
+
+void PrintTo(const Heading& h, std::ostream* os) {
+    *os << "heading " << h.degree;
+}
+
+class VehicleHeadingTest : public VehicleTest, public testing::WithParamInterface<Heading> {};
+
+TEST_P(VehicleHeadingTest, DrivesRelativeToTheStageShowingItsHeading) {
+    const Heading& h = GetParam();
+    player().setPosition({0, -20, 0});
     stage().setPosition({0, 10, 0});
     camera().setPosition({0, 10, 0});
-    auto& vehicle = vehicleAt("GroundEnemy1_1", {0, 12, 0}, 180, 3);
+    auto& vehicle = vehicleAt("GroundEnemy1_1", {0, 10, 0}, h.degree, 3);
+    engine::Ref<GroundEnemyController> alive(&vehicle);
     headless().frames(60);
-    EXPECT_NEAR(vehicle.gameObject().localPosition().x, -3, 0.06);
-    EXPECT_NEAR(vehicle.gameObject().localPosition().y, 2, 1e-3);
-    EXPECT_FLOAT_EQ(vehicle.gameObject().find("Body")->localRotation(), 270);
-    EXPECT_FLOAT_EQ(vehicle.gameObject().find("Shadow")->localRotation(), 270);
+    ASSERT_TRUE(alive);
+    const Vec3 at = vehicle.gameObject().localPosition();
+    EXPECT_NEAR(at.x, h.travel.x, 0.06);
+    EXPECT_NEAR(at.y, h.travel.y, 0.06);
+    for (const char* part : {"Body", "Shadow"}) {
+        const float shown = std::fmod(vehicle.gameObject().find(part)->localRotation(), 360.0f);
+        EXPECT_FLOAT_EQ(shown, h.shown) << part;
+    }
     EXPECT_FLOAT_EQ(vehicle.gameObject().rotation(), 0) << "the root never turns";
 }
+
+INSTANTIATE_TEST_SUITE_P(FourWays, VehicleHeadingTest,
+                         testing::Values(Heading{0, {3, 0, 0}, 90}, Heading{90, {0, 3, 0}, 180},
+                                         Heading{180, {-3, 0, 0}, 270},
+                                         Heading{270, {0, -3, 0}, 0}));
 
 TEST_F(VehicleTest, LeavingThePlayRemovesVehicleAndTurretSilently) {
     struct Case {

@@ -26,7 +26,11 @@ TEST_F(InterruptedCycleTest, AHitDuringTakeOffGivesControlBackOnceTheHelicopterI
                                                             LoadedContent::get().registry);
         (*headless)->events().setRecording(true);
         (*headless)->loadSceneNow("GameScene");
-        headless->frames(frame);
+        headless->frames(1);
+        // The helicopter stands idle for seconds after it is up: no wave of the area may hit it.
+        playfield::removeSpawnersBelow(*session().CurrentStage(),
+                                       GameManager::StageChangePositionY);
+        headless->frames(frame - 1);
         hit();
         const double hitAt = now();
         // One second below the view, then the rise from -10 to -1 at 5 units a second.

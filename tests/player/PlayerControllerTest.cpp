@@ -3,6 +3,7 @@
 #include "player/PlayerState.h"
 #include "player/PlayerStateMove.h"
 
+#include <array>
 #include <cmath>
 
 namespace game::testing {
@@ -62,7 +63,10 @@ TEST_F(PlayerTest, DraggingMovesByTheFingersTravelTimesTenPlusTheStoredSensitivi
     EXPECT_EQ(player().BeforeViewportPoint(), (engine::Vec3{}));
 }
 
+// Each power level's seconds between patterns, as the player feels them: ten a second up to
+// level 2, then 0.0833, 0.0714 and 0.0625 s, rounded up to whole frames or one frame more.
 TEST_F(PlayerTest, ShotPatternsComeOncePerIntervalOfTheirLevel) {
+    const std::array<float, 6> seconds{0.1f, 0.1f, 0.1f, 0.0833f, 0.0714f, 0.0625f};
     for (int level = 0; level <= 5; ++level) {
         player().SetPowerUpLevel(level);
         headless->setPointer(true, {640, 800});
@@ -73,8 +77,8 @@ TEST_F(PlayerTest, ShotPatternsComeOncePerIntervalOfTheirLevel) {
         headless->frames(10);
         const auto shots = eventsNamed("shot");
         ASSERT_GE(shots.size(), 2u);
-        const float interval = PlayerStateMove::ShotSpeeds[static_cast<std::size_t>(level)];
-        const auto minFrames = static_cast<int>(std::ceil(interval / Frame - 1e-3));
+        const auto minFrames =
+            static_cast<int>(std::ceil(seconds[static_cast<std::size_t>(level)] / Frame - 1e-3));
         for (std::size_t i = 1; i < shots.size(); ++i) {
             const int gap = shots[i]["frame"].get<int>() - shots[i - 1]["frame"].get<int>();
             EXPECT_GE(gap, minFrames) << "level " << level;
@@ -93,6 +97,26 @@ TEST_F(PlayerTest, ShotsFlyUpUnderTheSkyAreaAndLeaveAboveThePlayfield) {
     engine::GameObject* sky = session().SkyArea();
     const std::size_t fired = sky->childCount();
     EXPECT_EQ(fired, 7u) << "the level 5 pattern's shots each fly on their own";
+    // Each along its own axis at 17.8125 units a second, each sounding once at a quarter.
+    std::vector<engine::Vec3> before;
+    for (std::size_t i = 0; i < fired; ++i) {
+        before.push_back(sky->child(i).localPosition());
+    }
+    headless->frames(1);
+    ASSERT_EQ(sky->childCount(), fired);
+    for (std::size_t i = 0; i < fired; ++i) {
+        const engine::Vec3 moved = sky->child(i).localPosition() - before[i];
+        EXPECT_NEAR(std::hypot(moved.x, moved.y), 17.8125f * Frame, 1e-4f);
+        EXPECT_GT(moved.y, 0) << "up the screen";
+    }
+    std::size_t shotSounds = 0;
+    for (const auto& sound : eventsNamed("sound")) {
+        if (sound["effect"] == "Shot") {
+            ++shotSounds;
+            EXPECT_FLOAT_EQ(sound["volume"].get<float>(), 0.25f);
+        }
+    }
+    EXPECT_EQ(shotSounds, fired);
     headless->frames(60);
     EXPECT_EQ(sky->childCount(), 0u);
 }
@@ -105,6 +129,7 @@ TEST_F(PlayerTest, ItemsRaiseThePowerUpToFiveThenGivePoints) {
     EXPECT_EQ(player().PowerUpLevel(), 5);
     EXPECT_EQ(session().Score(), 1000);
     EXPECT_EQ(eventsNamed("sound").back()["effect"], "Item");
+    EXPECT_FLOAT_EQ(eventsNamed("sound").back()["volume"].get<float>(), 1);
     headless->frames(1);
     EXPECT_EQ(engine().scene()->find("Item"), nullptr);
 }

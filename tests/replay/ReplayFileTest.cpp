@@ -1,9 +1,10 @@
 #include "replay/ReplayFile.h"
 
 #include "app/ReplayFiles.h"
-#include "replay/Fnv1a.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -13,6 +14,7 @@ replay::Replay sample() {
     r.contentFingerprint = 0x1234567890ABCDEFull;
     r.seed = 99;
     r.difficulty = 2;
+    r.practiceArea = 3;
     r.steeringSensitivity = 7.5f;
     r.highScores = {68000, 120000, 3};
     r.scene = "GameScene";
@@ -28,6 +30,7 @@ replay::Replay sample() {
     }
     r.frames.push_back({0.02f, 720, 1280, {false, {1, 2}, true}});
     r.frames.push_back({0.02f, 720, 1280, {false, {1, 2}, false}});
+    r.checks = {{0, 0xFEDCBA9876543210ull}, {180, 7}, {360, 0}};
     return r;
 }
 
@@ -37,12 +40,7 @@ replay::ReplayParse parse(const std::vector<std::uint8_t>& bytes) {
 
 // The bytes with their checksum made right again, as a careful forger would.
 std::vector<std::uint8_t> resealed(std::vector<std::uint8_t> bytes) {
-    bytes.resize(bytes.size() - 8);
-    replay::Fnv1a sum;
-    sum.add(bytes);
-    for (int i = 0; i < 8; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>(sum.value() >> (8 * i)));
-    }
+    replay::resealReplay(bytes);
     return bytes;
 }
 
@@ -52,8 +50,30 @@ TEST(ReplayFileTest, ReadsBackWhatItWroteAndStoresUnchangedFramesOnce) {
     const auto parsed = parse(bytes);
     ASSERT_TRUE(parsed.replay) << parsed.error;
     EXPECT_EQ(*parsed.replay, r);
-    // 400 still frames are one run; each moving one holds its position only.
-    EXPECT_LT(bytes.size(), 200u + 50 * 10);
+    // 400 still frames are one run; each moving one holds its position only; a check is 12.
+    EXPECT_LT(bytes.size(), 200u + 50 * 10 + 3 * 12);
+}
+
+// Format 1 had no practice area, formats 1 and 2 end with the frames; such files still play,
+// with nothing to compare.
+TEST(ReplayFileTest, OlderFormatsReadWithoutStateChecks) {
+    replay::Replay r = sample();
+    r.checks.clear();
+    auto second = replay::encodeReplay(r);
+    second[8] = 2;
+    second.erase(second.end() - 8 - 4, second.end() - 8);
+    auto first = second;
+    first[8] = 1;
+    // The practice area follows the magic word, the format, the version text, the fingerprint,
+    // the seed and the difficulty.
+    first.erase(first.begin() + 8 + 2 + 2 + 5 + 8 + 8 + 1);
+    const auto parsed = parse(resealed(second));
+    ASSERT_TRUE(parsed.replay) << parsed.error;
+    EXPECT_EQ(*parsed.replay, r);
+    r.practiceArea = 0;
+    const auto parsedFirst = parse(resealed(first));
+    ASSERT_TRUE(parsedFirst.replay) << parsedFirst.error;
+    EXPECT_EQ(*parsedFirst.replay, r);
 }
 
 TEST(ReplayFileTest, EveryFlippedBitAndEveryCutIsRefused) {
@@ -82,23 +102,38 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
     // After the magic word, the format, the version text, the fingerprint and the seed.
     auto badDifficulty = good;
     badDifficulty[8 + 2 + 2 + 5 + 8 + 8] = 5;
-    // One frame holding its flags, its step and its screen: the flags come 13 bytes before
-    // the checksum.
+    auto badPracticeArea = good;
+    badPracticeArea[8 + 2 + 2 + 5 + 8 + 8 + 1] = 9;
+    // One frame holding its flags, its step and its screen, and no state checks: the flags
+    // come 13 bytes before the check count.
     replay::Replay one = sample();
     one.frames = {{1.0f / 60, 1280, 2280, {true, {}, false}}};
+    one.checks.clear();
     auto unknownInput = replay::encodeReplay(one);
-    unknownInput[unknownInput.size() - 8 - 13] |= 0x80;
+    unknownInput[unknownInput.size() - 8 - 4 - 13] |= 0x80;
+    const auto withChecks = [](std::vector<replay::StateCheck> checks) {
+        replay::Replay r = sample();
+        r.checks = std::move(checks);
+        return replay::encodeReplay(r);
+    };
+    auto tooManyChecks = replay::encodeReplay(one);
+    tooManyChecks[tooManyChecks.size() - 8 - 4] = 2;
     struct Case {
         std::vector<std::uint8_t> bytes;
         std::string expected;
     };
     const std::vector<Case> cases{
         {{'h', 'e', 'l', 'l', 'o'}, "not a replay file"},
-        {otherFormat, "replay format 9, this game reads format 1"},
+        {otherFormat, "replay format 9, this game reads formats 1 to 3"},
         {{good.begin(), good.end() - 1}, "damaged or cut short"},
         {resealed(trailing), "bytes follow the last frame"},
         {resealed(badDifficulty), "values out of range"},
+        {resealed(badPracticeArea), "values out of range"},
         {resealed(unknownInput), "input this version does not know"},
+        {withChecks({{0, 1}, {0, 2}}), "a state check names a frame out of order"},
+        {withChecks({{180, 1}, {0, 2}}), "a state check names a frame out of order"},
+        {withChecks({{452, 1}}), "past the last"},
+        {resealed(tooManyChecks), "more state checks than frames"},
     };
     for (const auto& c : cases) {
         const auto parsed = parse(c.bytes);
@@ -106,6 +141,78 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
         EXPECT_NE(parsed.error.find(c.expected), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
     }
+}
+
+// Values that would run the game past what it can do: a time scale that overflows an
+// animation's frame index, a clock about to wrap, a day of frames from a few bytes.
+TEST(ReplayFileTest, AStartOrAFrameCountBeyondWhatAGameReachesIsRefused) {
+    const auto withClock = [](auto change) {
+        replay::Replay r = sample();
+        change(r.clock);
+        return replay::encodeReplay(r);
+    };
+    using Snapshot = engine::Clock::Snapshot;
+    const std::vector<std::vector<std::uint8_t>> outOfRange{
+        withClock([](Snapshot& c) { c.timeScale = 3e38f; }),
+        withClock([](Snapshot& c) { c.timeScale = 1.5f; }),
+        withClock([](Snapshot& c) { c.timeScale = -1; }),
+        withClock([](Snapshot& c) { c.delta = std::numeric_limits<float>::quiet_NaN(); }),
+        withClock([](Snapshot& c) { c.unscaledDelta = 2; }),
+        withClock([](Snapshot& c) { c.frame = ~std::uint64_t{0}; }),
+        withClock([](Snapshot& c) { c.time = 1e300; }),
+        withClock([](Snapshot& c) { c.unscaledTime = -1; }),
+    };
+    for (const auto& bytes : outOfRange) {
+        const auto parsed = parse(bytes);
+        EXPECT_FALSE(parsed.replay);
+        EXPECT_EQ(parsed.error, "the start of the game holds values out of range");
+    }
+    EXPECT_TRUE(parse(withClock([](Snapshot& c) { c.timeScale = 0; })).replay);
+
+    // One frame of a single run; the frame count stands before the run's count (one byte),
+    // the frame (13) and the check count (4).
+    replay::Replay one = sample();
+    one.frames = {{1.0f / 60, 1280, 2280, {true, {}, false}}};
+    one.checks.clear();
+    auto bytes = replay::encodeReplay(one);
+    const std::size_t countAt = bytes.size() - 8 - 4 - 13 - 1 - 4;
+    for (const std::uint32_t count : {replay::MostReplayFrames + 1, 60u * 60u * 60u * 24u}) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[countAt + static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(count >> (8 * i));
+        }
+        const auto parsed = parse(resealed(bytes));
+        EXPECT_FALSE(parsed.replay);
+        EXPECT_EQ(parsed.error, "holds " + std::to_string(count) +
+                                    " frames, more than 648000 (three hours of play)");
+    }
+}
+
+// A forged replay may name any scene; a run refuses it before building anything, its bytes
+// escaped, as it refuses any other replay it cannot play (the callers exit with status 2).
+TEST(ReplayFileTest, AReplayStartingInAnUnknownSceneOrStageIsRefusedWithItsNameEscaped) {
+    engine::Content content;
+    content.scenes["GameScene"] = std::make_unique<engine::Template>();
+    content.templates["airtest"] = std::make_unique<engine::Template>();
+    const auto file = std::filesystem::path(::testing::TempDir()) / "unknown-scene.replay";
+    const app::ReplayFit fit{"1.2.3", sample().contentFingerprint};
+    const auto open = [&](const std::string& scene, const std::string& stage) {
+        replay::Replay r = sample();
+        r.scene = scene;
+        r.stage = stage;
+        std::string error;
+        EXPECT_TRUE(app::saveReplay(file, r, error)) << error;
+        const auto opened = app::openRunReplay(file, fit, content, error);
+        EXPECT_EQ(opened.has_value(), error.empty());
+        return error;
+    };
+    EXPECT_EQ(open("GameScene", "airtest"), "");
+    EXPECT_EQ(open("\x1b[31mTitle", ""),
+              file.string() + ": starts in the scene \"\\x1b[31mTitle\", which the content does "
+                              "not hold");
+    EXPECT_EQ(open("GameScene", "Stage\xff"),
+              file.string() + ": starts at the stage \"Stage\\xff\", which the content does not "
+                              "hold");
 }
 
 TEST(ReplayFileTest, AReplayOfAnotherVersionOrOtherContentDoesNotFit) {

@@ -4,6 +4,7 @@
 #include "engine/KeyPad.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Slider.h"
+#include "screens/PracticePanel.h"
 
 #include <deque>
 #include <map>
@@ -75,13 +76,24 @@ class KeyboardNavigationTest : public ScreenTest {
 TEST_F(KeyboardNavigationTest, ArrowsReachEveryButtonOfEachScreenAndNothingUnderAPanel) {
     open("TitleScene");
     headless->frames(60);
-    EXPECT_EQ(reachable(),
-              (std::set<std::string>{"StartButton", "SettingButton", "PrivacyPolicyButton"}));
+    EXPECT_EQ(reachable(), (std::set<std::string>{"StartButton", "RecordsButton", "SettingButton",
+                                                  "PrivacyPolicyButton"}));
     // The panel covers the start and settings buttons; the privacy-policy link below it stays
     // in reach, as it does for the pointer.
     object("Canvas/DifficultyPanel").setActive(true);
-    EXPECT_EQ(reachable(), (std::set<std::string>{"EasyButton", "NormalButton", "HardButton",
-                                                  "CloseButton", "PrivacyPolicyButton"}));
+    EXPECT_EQ(reachable(),
+              (std::set<std::string>{"EasyButton", "NormalButton", "HardButton", "PracticeButton",
+                                     "CloseButton", "PrivacyPolicyButton"}));
+    object("Canvas/DifficultyPanel").setActive(false);
+    object("Canvas/RecordsPanel").setActive(true);
+    EXPECT_EQ(reachable(), (std::set<std::string>{"RecordsEasyTab", "RecordsNormalTab",
+                                                  "RecordsHardTab", "RecordsBackButton"}));
+    object("Canvas/RecordsPanel").setActive(false);
+    // Areas not reached are no controls; area 1 always is one.
+    object("Canvas/PracticePanel").getComponent<game::PracticePanel>()->Open();
+    EXPECT_EQ(reachable(),
+              (std::set<std::string>{"PracticeEasyTab", "PracticeNormalTab", "PracticeHardTab",
+                                     "Area1", "PracticeBackButton", "PrivacyPolicyButton"}));
 
     restart();
     open("SettingScene");

@@ -168,13 +168,15 @@ TEST_F(GameOverTest, GivingUpStoresTheScoreOnlyIfItIsTheHighScoreShown) {
     EXPECT_NEAR(now(), 0.5, 0.1);
 }
 
-TEST_F(GameOverTest, GivingUpBelowTheHighScoreStoresNothing) {
+// The game goes into the records all the same.
+TEST_F(GameOverTest, GivingUpBelowTheHighScoreStoresNoHighScore) {
     session().SetScore(100000);
     session().Continue();
     session().SetScore(500);
     session().GameOver();
     session().GameEnd();
-    EXPECT_EQ(headless->memoryStore().saveCount(), 0);
+    EXPECT_FALSE(headless->memoryStore().saved().contains("HighScoreNormal"));
+    EXPECT_EQ(headless->memoryStore().saved().at("RecordsNormal").at(0).at("Score"), 500);
 }
 
 } // namespace

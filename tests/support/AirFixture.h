@@ -7,6 +7,7 @@
 #include "engine/headless/HeadlessEngine.h"
 #include "game/GameBehaviours.h"
 #include "session/GameManager.h"
+#include "sound/AudioManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -38,8 +39,8 @@ struct AirContent {
 };
 
 // A bare game scene on the fixed clock: the main camera at the origin, a session with its sky
-// area, and the helicopter as a plain top-level object tagged "Player", so that its world
-// position is exactly what a test puts there.
+// area, a sound manager (whose effects are "sound" events), and the helicopter as a plain top-level
+// object tagged "Player", so that its world position is exactly what a test puts there.
 class AirFixture : public ::testing::Test {
   protected:
     AirFixture()
@@ -55,6 +56,7 @@ class AirFixture : public ::testing::Test {
         player_->setTag("Player");
         player_->addComponent<engine::CircleCollider>().radius = 0.3125f;
         scene_.createObject("GameManager").addComponent<game::GameManager>();
+        scene_.createObject("AudioManager").addComponent<game::AudioManager>();
         headless_->engine().events().setRecording(true);
     }
 
@@ -107,6 +109,14 @@ class AirFixture : public ::testing::Test {
         collider.radius = 0.1f;
         collider.setLayers("Shot", {"Shot", "Player", "Item"});
         return shot;
+    }
+    // The direct children of an object, in order.
+    static std::vector<engine::GameObject*> children(const engine::GameObject& parent) {
+        std::vector<engine::GameObject*> found;
+        for (std::size_t i = 0; i < parent.childCount(); ++i) {
+            found.push_back(&parent.child(i));
+        }
+        return found;
     }
     // The recorded events of a name, oldest first.
     std::vector<nlohmann::json> events(const std::string& name) {

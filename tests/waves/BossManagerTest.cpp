@@ -3,6 +3,7 @@
 #include "bosses/BossController.h"
 #include "support/AirFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,13 +32,6 @@ class BossManagerTest : public air::AirFixture {
             }
         }
         return nullptr;
-    }
-    static std::vector<engine::GameObject*> children(const engine::GameObject& parent) {
-        std::vector<engine::GameObject*> found;
-        for (std::size_t i = 0; i < parent.childCount(); ++i) {
-            found.push_back(&parent.child(i));
-        }
-        return found;
     }
     // Enough shots in one frame to bring the boss down, then the time its death takes.
     void destroyBoss() {
@@ -127,11 +121,15 @@ TEST_F(BossManagerTest, ABossDownBeforeTheStopHeightScattersFiveMedalsAndNeverSt
         }
     }
     ASSERT_EQ(medals.size(), 5u);
+    // Strewn within three units of the wreck, and reaching well out into that circle.
+    float farthest = 0;
     for (std::size_t i = 0; i < drops.size(); ++i) {
         const float dx = drops[i]["x"].get<float>() - wreck.x;
         const float dy = drops[i]["y"].get<float>() - wreck.y;
         EXPECT_LE(std::sqrt(dx * dx + dy * dy), 3.0001f);
+        farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy));
     }
+    EXPECT_GT(farthest, 1.65f);
     EXPECT_EQ(scene().find("BossWave"), nullptr);
 }
 

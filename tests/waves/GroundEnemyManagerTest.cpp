@@ -4,6 +4,7 @@
 #include "support/AirFixture.h"
 #include "waves/BoatEnemyManager.h"
 
+#include <ostream>
 #include <set>
 
 namespace {
@@ -108,40 +109,75 @@ TEST_F(GroundEnemyManagerTest, AForwardWaveRidesTheScreenWhileItsVehiclesDriveDo
         << "no medals on Normal: the first entry only";
 }
 
-TEST_F(GroundEnemyManagerTest, SideWavesStayOnTheGroundAndSpreadDownTheirRow) {
-    auto& left = waveAt("GroundWave", {0, 5, 0},
-                        {{"_appearancePosition", "Left"},
-                         {"_appearanceType", "Random"},
+// Where a wave's vehicles come out and which way they drive, for each appearance: a spawner at
+// (1, 5) with a spread of 2. A spread reaches over most of its range, and never past it.
+struct Release {
+    const char* wave;
+    const char* position;
+    const char* type;
+    float direction;
+    float xLow;
+    float xHigh;
+    float yLow;
+    float yHigh;
+};
+
+void PrintTo(const Release& r, std::ostream* os) {
+    *os << r.wave << " " << r.position << " " << r.type;
+}
+
+class VehicleReleaseTest : public GroundEnemyManagerTest,
+                           public testing::WithParamInterface<Release> {};
+
+TEST_P(VehicleReleaseTest, ComeOutAtTheirAppearanceAndDriveItsWay) {
+    const Release& r = GetParam();
+    auto& wave = waveAt(r.wave, {1, 5, 0},
+                        {{"_appearancePosition", r.position},
+                         {"_appearanceType", r.type},
                          {"_randomPositionRange", 2},
-                         {"_enemyCount", 12},
-                         {"_interval", 0}});
-    waveAt("BoatWave", {0, 3, 0}, {{"_appearancePosition", "Right"}, {"_enemyCount", 1}});
+                         {"_enemyCount", 24},
+                         {"_interval", 0},
+                         {"_moveSpeed", 1.25}});
     headless().frames(1);
-    EXPECT_EQ(left.gameObject().parent(), &stage());
-    headless().frames(12);
-    float lowest = 5;
-    for (const auto& spawn : events("spawn")) {
+    const bool forward = std::string(r.position) == "Forward";
+    EXPECT_EQ(wave.gameObject().parent(), forward ? &skyArea() : &stage());
+    headless().frames(24);
+    const auto spawns = events("spawn");
+    ASSERT_EQ(spawns.size(), 24u);
+    float xs[2] = {100, -100};
+    float ys[2] = {100, -100};
+    for (const auto& spawn : spawns) {
         const auto x = spawn["x"].get<float>();
         const auto y = spawn["y"].get<float>();
-        if (spawn["kind"] == "boat") {
-            EXPECT_FLOAT_EQ(x, 8);
-            EXPECT_FLOAT_EQ(y, 3);
-            EXPECT_EQ(spawn["type"], "BoatEnemy");
-            continue;
-        }
-        EXPECT_FLOAT_EQ(x, -8);
-        EXPECT_LE(y, 5);
-        EXPECT_GE(y, 3);
-        lowest = std::min(lowest, y);
+        EXPECT_GE(x, r.xLow - 1e-4f);
+        EXPECT_LE(x, r.xHigh + 1e-4f);
+        EXPECT_GE(y, r.yLow - 1e-4f);
+        EXPECT_LE(y, r.yHigh + 1e-4f);
+        xs[0] = std::min(xs[0], x);
+        xs[1] = std::max(xs[1], x);
+        ys[0] = std::min(ys[0], y);
+        ys[1] = std::max(ys[1], y);
     }
-    EXPECT_LT(lowest, 4) << "twelve draws reach into the band";
-    for (auto* vehicle : vehicles()) {
-        const bool boat = vehicle->gameObject().name() == "BoatEnemy";
-        EXPECT_FLOAT_EQ(vehicle->MoveDirectionDegree(), boat ? 180 : 0);
-        EXPECT_FLOAT_EQ(vehicle->MoveSpeed(), boat ? 1.5f : 2);
+    EXPECT_GE(xs[1] - xs[0], 0.75f * (r.xHigh - r.xLow));
+    EXPECT_GE(ys[1] - ys[0], 0.75f * (r.yHigh - r.yLow));
+    const auto released = vehicles();
+    ASSERT_EQ(released.size(), 24u);
+    for (GroundEnemyController* vehicle : released) {
+        EXPECT_FLOAT_EQ(vehicle->MoveDirectionDegree(), r.direction);
+        EXPECT_FLOAT_EQ(vehicle->MoveSpeed(), 1.25f);
     }
-    EXPECT_EQ(count("spawn"), 13u);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryAppearance, VehicleReleaseTest,
+                         testing::Values(Release{"GroundWave", "Forward", "Point", 270, 1, 1, 5, 5},
+                                         Release{"GroundWave", "Forward", "Random", 270, -1, 3, 5,
+                                                 5},
+                                         Release{"GroundWave", "Left", "Point", 0, -8, -8, 5, 5},
+                                         Release{"GroundWave", "Left", "Random", 0, -8, -8, 3, 5},
+                                         Release{"GroundWave", "Right", "Point", 180, 8, 8, 5, 5},
+                                         Release{"GroundWave", "Right", "Random", 180, 8, 8, 3, 5},
+                                         Release{"BoatWave", "Forward", "Random", 270, -1, 3, 5, 5},
+                                         Release{"BoatWave", "Right", "Point", 180, 8, 8, 5, 5}));
 
 TEST_F(GroundEnemyManagerTest, EachVehicleIsDrawnAfreshByTheMedalsOfTheMoment) {
     waveAt("GroundWave", {0, 0, 0}, {{"_enemyCount", 40}, {"_interval", 0.1}});

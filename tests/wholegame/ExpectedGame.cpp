@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace {
 
@@ -28,6 +29,30 @@ const nlohmann::json* property(const nlohmann::json& object, const std::string& 
 
 std::string className(const nlohmann::json& object) {
     return object.contains("class") ? object.value("class", "") : object.value("type", "");
+}
+
+// The first component of a template file's root that carries the field.
+nlohmann::json templateField(const std::filesystem::path& file, const std::string& field) {
+    const nlohmann::json object = readJson(file);
+    for (const auto& component : object["components"]) {
+        if (component.contains(field)) {
+            return component[field];
+        }
+    }
+    ADD_FAILURE() << file << " has no " << field;
+    return {};
+}
+
+// A list field as a map gives it: comma-separated names (Tiled has no list properties).
+std::vector<std::string> names(const std::string& list) {
+    std::vector<std::string> found;
+    std::stringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) {
+        name.erase(0, name.find_first_not_of(' '));
+        name.erase(name.find_last_not_of(' ') + 1);
+        found.push_back(name);
+    }
+    return found;
 }
 
 std::vector<std::string> stageList(const std::filesystem::path& contentDir) {
@@ -61,26 +86,43 @@ std::vector<std::string> ExpectedGame::bossesInOrder() const {
     return all;
 }
 
-ExpectedGame expectedGame(const std::filesystem::path& contentDir, int areas) {
+ExpectedGame expectedGame(const std::filesystem::path& contentDir) {
     ExpectedGame expected;
     expected.stages = stageList(contentDir);
-    EXPECT_GE(expected.stages.size(), static_cast<std::size_t>(areas));
-    const nlohmann::json airWave = readJson(contentDir / "templates/waves/AirWave.json");
-    const std::string defaultAirType = airWave["components"][0].value("_enemyType", "");
-    for (int area = 0; area < areas && area < static_cast<int>(expected.stages.size()); ++area) {
-        const nlohmann::json map =
-            readJson(contentDir / "stages" / (expected.stages[area] + ".tmj"));
+    EXPECT_GE(expected.stages.size(), 2u) << "the areas and the landing";
+    const std::filesystem::path waves = contentDir / "templates/waves";
+    const auto defaultAirType =
+        templateField(waves / "AirWave.json", "_enemyType").get<std::string>();
+    const auto defaultVehicles = templateField(waves / "GroundWave.json", "_groundEnemyPrefabs")
+                                     .get<std::vector<std::string>>();
+    for (int area = 0; area < expected.areas(); ++area) {
+        const nlohmann::json map = readJson(
+            contentDir / "stages" / (expected.stages[static_cast<std::size_t>(area)] + ".tmj"));
         // Tiled's y grows downwards: the camera meets the largest y first.
         std::vector<std::pair<double, std::string>> bosses;
         for (const auto& layer : map["layers"]) {
+            const bool targets = layer.value("name", "") == "Targets";
             for (const auto& object : layer.value("objects", nlohmann::json::array())) {
+                const std::string kind = className(object);
                 if (const nlohmann::json* boss = property(object, "_bossType")) {
                     bosses.emplace_back(-object.value("y", 0.0), boss->get<std::string>());
+                } else if (kind == "BossWave") {
+                    bosses.emplace_back(
+                        -object.value("y", 0.0),
+                        templateField(waves / "BossWave.json", "_bossType").get<std::string>());
                 }
-                if (className(object) == "AirWave") {
+                if (kind == "AirWave") {
                     const nlohmann::json* type = property(object, "_enemyType");
                     expected.airTypes.insert(type != nullptr ? type->get<std::string>()
                                                              : defaultAirType);
+                } else if (kind == "GroundWave") {
+                    const nlohmann::json* list = property(object, "_groundEnemyPrefabs");
+                    expected.vehicleLists.push_back(
+                        list != nullptr ? names(list->get<std::string>()) : defaultVehicles);
+                } else if (kind == "BoatWave") {
+                    expected.boats = true;
+                } else if (targets) {
+                    expected.targets.insert(kind);
                 }
             }
         }

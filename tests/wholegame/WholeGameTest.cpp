@@ -8,17 +8,21 @@
 #include "engine/headless/ResidentMemory.h"
 #include "game/GameBehaviours.h"
 #include "session/GameManager.h"
+#include "waves/GroundEnemyManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int Areas = 8;
+using Difficulty = game::GameManager::GameDifficulty;
+
 // Long after a stage change, nothing of the stage before may be left.
 constexpr std::uint64_t LeftoverFrames = 15 * 60;
 
@@ -28,16 +32,33 @@ struct Story {
     std::vector<int> stages;
     std::vector<std::string> bossesSpawned;
     std::vector<std::string> bossesDestroyed;
+    // By area: the bosses that came, in order.
+    std::map<int, std::vector<std::string>> bossesByArea;
     // Whether each boss was destroyed before the next one came.
     bool bossesOneAtATime = true;
     std::set<std::string> airTypes;
+    // Each vehicle drawn, with the medals taken by then.
+    std::vector<std::pair<std::string, int>> vehicles;
+    int boats = 0;
+    std::set<std::string> targets;
+    int tallies = 0;
     // By area: scroll stops and resumes, counted between two stage changes.
     std::map<int, int> scrollStops;
     std::map<int, int> scrollResumes;
     std::vector<std::string> leftovers;
 };
 
-class WholeGameTest : public ::testing::Test {
+struct GameCase {
+    Difficulty difficulty;
+    // Played a second time, to see the same events again.
+    bool twice;
+};
+
+void PrintTo(const GameCase& c, std::ostream* os) {
+    *os << game::GameManager::DifficultyName(c.difficulty);
+}
+
+class WholeGameTest : public testing::TestWithParam<GameCase> {
   protected:
     static void SetUpTestSuite() {
         engine::registerEngineBehaviours(registry_);
@@ -47,8 +68,9 @@ class WholeGameTest : public ::testing::Test {
     }
 
     // Plays the game and tells what happened.
-    static app::WholeGameResult play(Story& story) {
+    static app::WholeGameResult play(Difficulty difficulty, Story& story) {
         int area = 0;
+        int medals = 0;
         std::vector<engine::Ref<engine::GameObject>> watched;
         std::uint64_t checkAt = 0;
         std::set<const engine::GameObject*> baseline;
@@ -68,11 +90,26 @@ class WholeGameTest : public ::testing::Test {
                         story.bossesOneAtATime &&
                         story.bossesSpawned.size() == story.bossesDestroyed.size();
                     story.bossesSpawned.push_back(type);
+                    story.bossesByArea[area].push_back(type);
                 } else if (e["action"] == "destroyed") {
                     story.bossesDestroyed.push_back(type);
                 }
-            } else if (name == "spawn" && e["kind"] == "enemy") {
-                story.airTypes.insert(e["type"].get<std::string>());
+            } else if (name == "spawn") {
+                const std::string kind = e["kind"];
+                const std::string type = e["type"];
+                if (kind == "enemy") {
+                    story.airTypes.insert(type);
+                } else if (kind == "vehicle") {
+                    story.vehicles.emplace_back(type, medals);
+                } else if (kind == "boat") {
+                    ++story.boats;
+                } else if (kind == "turret" || kind == "object") {
+                    story.targets.insert(type);
+                }
+            } else if (name == "bonus" && e["action"] == "take") {
+                ++medals;
+            } else if (name == "tally") {
+                ++story.tallies;
             } else if (name == "scroll") {
                 ++(e["speed"] == 0 ? story.scrollStops : story.scrollResumes)[area];
             }
@@ -97,6 +134,7 @@ class WholeGameTest : public ::testing::Test {
         };
         app::WholeGameOptions options;
         options.watched = {"scene", "stage", "boss", "spawn", "scroll"};
+        options.difficulty = static_cast<int>(difficulty);
         return app::playWholeGame(content_, registry_, options, onEvent, afterFrame);
     }
 
@@ -127,46 +165,95 @@ class WholeGameTest : public ::testing::Test {
     static inline engine::Content content_;
 };
 
-TEST_F(WholeGameTest, TheBotFliesEveryAreaToTheEndingAndBackToTheTitleTheSameWayTwice) {
-    const ExpectedGame expected = expectedGame(SKYROTOR_CONTENT_DIR, Areas);
+// Whether a vehicle's template may be drawn with this many medals on this difficulty: it stands
+// in some ground wave's list within the entries the draw reaches.
+bool drawable(const ExpectedGame& expected, const std::string& type, Difficulty difficulty,
+              int medals) {
+    using game::GroundEnemyManager;
+    for (const auto& list : expected.vehicleLists) {
+        const auto count = static_cast<int>(list.size());
+        const auto range = GroundEnemyManager::DrawRangeFor(
+            GroundEnemyManager::DrawLevel(difficulty, medals), count);
+        for (int i = range.low; i <= range.high && i < count; ++i) {
+            if (list[static_cast<std::size_t>(i)] == type) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_P(WholeGameTest, TheBotFliesEveryAreaToTheEndingAndBackToTheTitle) {
+    const GameCase& c = GetParam();
+    const ExpectedGame expected = expectedGame(SKYROTOR_CONTENT_DIR);
+    const int areas = expected.areas();
     Story story;
-    const app::WholeGameResult result = play(story);
+    const app::WholeGameResult result = play(c.difficulty, story);
 
     ASSERT_TRUE(result.backOnTitle)
         << "still in " << story.scenes.back() << " after " << result.frames << " frames";
     EXPECT_EQ(story.scenes, (std::vector<std::string>{"GameScene", "EndingScene", "TitleScene"}));
-    ASSERT_GE(story.stages.size(), static_cast<std::size_t>(Areas));
-    for (int area = 1; area <= Areas; ++area) {
+    ASSERT_GE(story.stages.size(), static_cast<std::size_t>(areas));
+    for (int area = 1; area <= areas; ++area) {
         EXPECT_EQ(story.stages[static_cast<std::size_t>(area - 1)], area);
     }
+    EXPECT_EQ(story.tallies, areas) << "the ending comes after the last area's tally";
 
+    // Every boss the maps place, once, in its own area and in map order, one at a time.
     const std::vector<std::string> bosses = expected.bossesInOrder();
     EXPECT_EQ(story.bossesSpawned, bosses);
     EXPECT_EQ(story.bossesDestroyed, bosses);
     EXPECT_TRUE(story.bossesOneAtATime);
-    for (const std::string& type : expected.airTypes) {
-        EXPECT_TRUE(story.airTypes.contains(type)) << "no " << type << " met";
-    }
     // Each area: the take-off starts the scroll and the landing stops it; each boss stops it
     // once and its end resumes it once.
-    for (int area = 1; area <= Areas; ++area) {
-        const int fights = static_cast<int>(expected.bossesByArea[area - 1].size());
+    for (int area = 1; area <= areas; ++area) {
+        const auto& placed = expected.bossesByArea[static_cast<std::size_t>(area - 1)];
+        EXPECT_EQ(story.bossesByArea[area], placed) << "area " << area;
+        const int fights = static_cast<int>(placed.size());
         EXPECT_EQ(story.scrollStops[area], fights + 1) << "area " << area;
         EXPECT_EQ(story.scrollResumes[area], fights + 1) << "area " << area;
+    }
+
+    // Every air type the air waves name, every turret and object the maps place, and boats
+    // where the maps put them.
+    EXPECT_EQ(story.airTypes, expected.airTypes);
+    EXPECT_EQ(story.targets, expected.targets);
+    EXPECT_EQ(story.boats > 0, expected.boats);
+    // Vehicles only from the entries the difficulty and the medals of the moment reach; on
+    // Hard, where the medals do not matter, all of them.
+    std::set<std::string> drawn;
+    for (const auto& [type, medals] : story.vehicles) {
+        EXPECT_TRUE(drawable(expected, type, c.difficulty, medals))
+            << type << " with " << medals << " medals";
+        drawn.insert(type);
+    }
+    if (c.difficulty == Difficulty::Hard) {
+        std::set<std::string> reach;
+        for (const auto& list : expected.vehicleLists) {
+            for (const std::string& type : list) {
+                if (drawable(expected, type, c.difficulty, 0)) {
+                    reach.insert(type);
+                }
+            }
+        }
+        EXPECT_EQ(drawn, reach);
     }
     EXPECT_TRUE(story.leftovers.empty())
         << story.leftovers.size() << " left over, first " << story.leftovers.front();
 
-    Story again;
-    const app::WholeGameResult second = play(again);
-    EXPECT_EQ(second.eventDigest, result.eventDigest);
-    EXPECT_EQ(second.eventCount, result.eventCount);
-    EXPECT_EQ(second.frames, result.frames);
+    if (c.twice) {
+        Story again;
+        const app::WholeGameResult second = play(c.difficulty, again);
+        EXPECT_EQ(second.eventDigest, result.eventDigest);
+        EXPECT_EQ(second.eventCount, result.eventCount);
+        EXPECT_EQ(second.frames, result.frames);
+    }
 
     const double played = static_cast<double>(result.frames) / 60;
-    std::printf("whole game: %llu frames (%.0f s of play) in %.2f s: %.0f frames/s, %.0fx real "
-                "time; slowest frame %.3f ms (frame %llu); peak memory %.1f MB; %zu bosses, "
+    std::printf("whole game: %s, %llu frames (%.0f s of play) in %.2f s: %.0f frames/s, %.0fx "
+                "real time; slowest frame %.3f ms (frame %llu); peak memory %.1f MB; %zu bosses, "
                 "%zu air types placed; %llu events, digest %016llx\n",
+                game::GameManager::DifficultyName(c.difficulty),
                 static_cast<unsigned long long>(result.frames), played, result.seconds,
                 static_cast<double>(result.frames) / result.seconds, played / result.seconds,
                 result.slowestFrameSeconds * 1000,
@@ -175,5 +262,13 @@ TEST_F(WholeGameTest, TheBotFliesEveryAreaToTheEndingAndBackToTheTitleTheSameWay
                 expected.airTypes.size(), static_cast<unsigned long long>(result.eventCount),
                 static_cast<unsigned long long>(result.eventDigest));
 }
+
+INSTANTIATE_TEST_SUITE_P(NormalAndHard, WholeGameTest,
+                         testing::Values(GameCase{Difficulty::Normal, true},
+                                         GameCase{Difficulty::Hard, false}),
+                         [](const testing::TestParamInfo<GameCase>& row) {
+                             return std::string(
+                                 game::GameManager::DifficultyName(row.param.difficulty));
+                         });
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "engine/NumberText.h"
 #include "engine/content/CatalogLoaders.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/JsonFile.h"
 
@@ -22,8 +24,9 @@ std::optional<AnimationState> readState(ContentSession& session, const std::stri
         return std::nullopt;
     }
     bool ok = fps && loop;
-    if (fps && *fps <= 0) {
-        ctx.error("\"fps\" must be above 0");
+    if (fps && !(*fps > 0 && *fps <= ContentLimits::MaxAnimationFps)) {
+        ctx.error("\"fps\" must be above 0 and at most " +
+                  numberText(ContentLimits::MaxAnimationFps) + ", found " + describe(desc["fps"]));
         ok = false;
     }
     for (const auto& frame : *frames) {
@@ -86,7 +89,8 @@ void loadController(ContentSession& session, const std::filesystem::path& file) 
 } // namespace
 
 void loadAnimations(ContentSession& session) {
-    for (const auto& file : listContentFiles(session.root / "animations", ".json", false)) {
+    for (const auto& file :
+         listContentFiles(session, session.root / "animations", ".json", false)) {
         loadController(session, file);
     }
 }

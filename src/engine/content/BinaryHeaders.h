@@ -31,5 +31,7 @@ std::optional<float> wavSecondsOf(std::string_view bytes, std::string& reason);
 
 // The length in seconds of an Ogg Vorbis stream, from its first and last pages alone.
 std::optional<float> readOggSeconds(const std::filesystem::path& file, std::string& reason);
+// The same from a whole file's bytes.
+std::optional<float> oggSecondsOf(std::string_view bytes, std::string& reason);
 
 } // namespace engine

@@ -8,13 +8,12 @@ namespace engine {
 namespace {
 
 template <class Iterator>
-void collect(Iterator it, const char* extension, std::vector<std::filesystem::path>& out) {
-    std::error_code ec;
-    for (const Iterator end; it != end; it.increment(ec)) {
-        if (ec) {
-            break;
-        }
-        if (it->is_regular_file(ec) && it->path().extension() == extension) {
+void collect(Iterator it, std::error_code& ec, const char* extension,
+             std::vector<std::filesystem::path>& out) {
+    for (const Iterator end; !ec && it != end; it.increment(ec)) {
+        // Anything but a folder is listed, so that a FIFO or a device under a content name is
+        // refused by the reader as not a regular file rather than passed over as missing.
+        if (!it->is_directory(ec) && it->path().extension() == extension) {
             out.push_back(it->path());
         }
     }
@@ -22,7 +21,8 @@ void collect(Iterator it, const char* extension, std::vector<std::filesystem::pa
 
 } // namespace
 
-std::vector<std::filesystem::path> listContentFiles(const std::filesystem::path& folder,
+std::vector<std::filesystem::path> listContentFiles(ContentSession& session,
+                                                    const std::filesystem::path& folder,
                                                     const char* extension, bool recursive) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
@@ -30,9 +30,13 @@ std::vector<std::filesystem::path> listContentFiles(const std::filesystem::path&
         return files;
     }
     if (recursive) {
-        collect(std::filesystem::recursive_directory_iterator(folder, ec), extension, files);
+        collect(std::filesystem::recursive_directory_iterator(folder, ec), ec, extension, files);
     } else {
-        collect(std::filesystem::directory_iterator(folder, ec), extension, files);
+        collect(std::filesystem::directory_iterator(folder, ec), ec, extension, files);
+    }
+    // A listing cut short would pass files over and blame their absence on what names them.
+    if (ec) {
+        session.fault(session.relative(folder), "cannot be listed: " + ec.message());
     }
     std::sort(files.begin(), files.end());
     return files;

@@ -1,5 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
+#include "engine/EscapedText.h"
 #include "engine/content/CatalogLoaders.h"
 #include "engine/content/ContentSession.h"
 #include "engine/content/TemplateFiles.h"
@@ -75,6 +76,11 @@ std::vector<std::string> loadContent(const std::string& root, const Registry& re
         if (content.findScene(scene) == nullptr) {
             errors.push_back("scenes/" + scene + ".json: missing, and the game loads it by name");
         }
+    }
+    // Names, keys, places and file names all come from the folder: no byte of them reaches
+    // the terminal as it stands.
+    for (std::string& fault : errors) {
+        fault = escapedLine(fault);
     }
     return errors;
 }

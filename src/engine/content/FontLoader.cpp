@@ -64,7 +64,7 @@ void loadFont(ContentSession& session, const std::filesystem::path& file) {
 } // namespace
 
 void loadFonts(ContentSession& session) {
-    for (const auto& file : listContentFiles(session.root / "fonts", ".json", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "fonts", ".json", false)) {
         loadFont(session, file);
     }
 }

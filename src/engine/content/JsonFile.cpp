@@ -47,6 +47,11 @@ std::optional<nlohmann::json> readJsonFile(ContentSession& session,
                                 std::to_string(ContentLimits::MaxJsonNesting) + " levels");
         return std::nullopt;
     }
+    if (jsonHoldsMoreValuesThan(text, ContentLimits::MaxJsonValues)) {
+        session.fault(name, "holds more than " + std::to_string(ContentLimits::MaxJsonValues) +
+                                " values");
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

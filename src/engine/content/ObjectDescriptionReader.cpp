@@ -55,6 +55,9 @@ struct LevelGuard {
 
 std::optional<ObjectDescription> ObjectDescriptionReader::copyTemplate(const std::string& name,
                                                                        const std::string& place) {
+    if (overBudget_) {
+        return std::nullopt;
+    }
     LoadContext ctx = contextAt(place);
     const ObjectDescription* root = library_->rootToCopy(name, ctx);
     if (root == nullptr) {
@@ -65,7 +68,31 @@ std::optional<ObjectDescription> ObjectDescriptionReader::copyTemplate(const std
         ctx.error("a copy of '" + name + "' here makes " + tooDeep);
         return std::nullopt;
     }
+    const std::size_t copied = library_->objectsIn(name);
+    if (objects_ + copied > budget_.most) {
+        overBudget_ = true;
+        ctx.error("a copy of '" + name + "' (" + std::to_string(copied) +
+                  (copied == 1 ? " object: " : " objects: ") + library_->heaviestChainOf(name) +
+                  ") makes this " + budget_.holder + " hold more than " +
+                  std::to_string(budget_.most) + " objects");
+        return std::nullopt;
+    }
+    objects_ += copied;
     return copyOfTemplate(*root);
+}
+
+bool ObjectDescriptionReader::countObjects(std::size_t count, LoadContext& ctx) {
+    if (overBudget_) {
+        return false;
+    }
+    if (objects_ + count > budget_.most) {
+        overBudget_ = true;
+        ctx.error("makes this " + std::string(budget_.holder) + " hold more than " +
+                  std::to_string(budget_.most) + " objects");
+        return false;
+    }
+    objects_ += count;
+    return true;
 }
 
 ObjectDescription ObjectDescriptionReader::read(const nlohmann::json& value,
@@ -82,6 +109,9 @@ ObjectDescription ObjectDescriptionReader::read(const nlohmann::json& value,
         return desc;
     }
     const bool copy = value.contains("template");
+    if (overBudget_ || (!copy && !countObjects(1, ctx))) {
+        return desc;
+    }
     if (copy) {
         auto name = readString(value, "template", ctx);
         if (name) {

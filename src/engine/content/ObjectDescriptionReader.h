@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/ContentLimits.h"
 #include "engine/content/ContentSession.h"
 #include "engine/content/TemplateLibrary.h"
 
@@ -10,13 +11,23 @@
 
 namespace engine {
 
+// What a file's tree may hold once its copies of templates are expanded.
+struct ObjectBudget {
+    std::size_t most = ContentLimits::MaxTemplateObjects;
+    // What the tree is, for the fault: "template", "scene", "stage map".
+    const char* holder = "template";
+};
+
 // Reads the object descriptions of one file: objects with their components and children, or copies
 // of a template with overrides. Object paths that fields name are collected in checks, to be
-// verified against the finished tree.
+// verified against the finished tree. Every object counts against the budget, a copy with all
+// it holds, before it is made; past the budget one fault names the copy that went over and
+// nothing more is read.
 class ObjectDescriptionReader {
   public:
-    ObjectDescriptionReader(ContentSession& session, TemplateLibrary& library, std::string file)
-        : session_(&session), library_(&library), file_(std::move(file)) {}
+    ObjectDescriptionReader(ContentSession& session, TemplateLibrary& library, std::string file,
+                            ObjectBudget budget = {})
+        : session_(&session), library_(&library), file_(std::move(file)), budget_(budget) {}
 
     // The desc at place ("Enemy1/Body"); defaultName stands in for a missing "name".
     ObjectDescription read(const nlohmann::json& value, const std::string& place,
@@ -27,6 +38,12 @@ class ObjectDescriptionReader {
     // Decodes one field value into component; false after a fault.
     bool setField(ComponentDescription& component, const std::string& field,
                   const nlohmann::json& value, const std::string& place);
+
+    // Counts objects the caller builds itself (a map's layers); false, after a fault, once the
+    // budget is spent.
+    bool countObjects(std::size_t count, LoadContext& ctx);
+    // The budget ran out: the tree read is not whole, and its holder stays empty.
+    bool overBudget() const { return overBudget_; }
 
     std::vector<PathCheck>& checks() { return checks_; }
     const std::string& file() const { return file_; }
@@ -47,6 +64,9 @@ class ObjectDescriptionReader {
     std::vector<PathCheck> checks_;
     // How many read() calls are under way: the level of the object being read below the root.
     std::size_t level_ = 0;
+    ObjectBudget budget_;
+    std::size_t objects_ = 0;
+    bool overBudget_ = false;
 };
 
 } // namespace engine

@@ -3,8 +3,7 @@
 #include "engine/content/ContentLimits.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <climits>
 #include <vector>
 
 namespace engine {
@@ -26,26 +25,16 @@ bool isPageStart(const std::vector<unsigned char>& bytes, std::size_t at) {
            std::equal(bytes.begin() + at, bytes.begin() + at + 4, "OggS") && bytes[at + 4] == 0;
 }
 
-std::vector<unsigned char> readRange(std::ifstream& in, std::uint64_t from, std::uint64_t count) {
+std::vector<unsigned char> readRange(const ReadAt& read, std::uint64_t from, std::uint64_t count) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>(count));
-    in.seekg(static_cast<std::streamoff>(from));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    bytes.resize(read(from, bytes.data(), bytes.size()));
     return bytes;
 }
 
-} // namespace
-
 // The sample rate comes from the Vorbis identification header on the first page, the length
 // from the granule position (samples so far) of the last page, which must end the stream.
-std::optional<float> readOggSeconds(const std::filesystem::path& file, std::string& reason) {
-    std::ifstream in;
-    const auto opened = openHeaders(file, in, reason);
-    if (!opened) {
-        return std::nullopt;
-    }
-    const std::uint64_t fileSize = *opened;
-    const auto first = readRange(in, 0, std::min<std::uint64_t>(fileSize, 512));
+std::optional<float> oggSeconds(const ReadAt& read, std::uint64_t fileSize, std::string& reason) {
+    const auto first = readRange(read, 0, std::min<std::uint64_t>(fileSize, 512));
     if (!isPageStart(first, 0)) {
         reason = "is not an Ogg file";
         return std::nullopt;
@@ -65,7 +54,7 @@ std::optional<float> readOggSeconds(const std::filesystem::path& file, std::stri
     }
 
     const std::uint64_t tailStart = fileSize > LastPageReach ? fileSize - LastPageReach : 0;
-    const auto tail = readRange(in, tailStart, fileSize - tailStart);
+    const auto tail = readRange(read, tailStart, fileSize - tailStart);
     for (std::size_t at = tail.size() >= PageHeaderBytes ? tail.size() - PageHeaderBytes + 1 : 0;
          at-- > 0;) {
         if (isPageStart(tail, at)) {
@@ -73,8 +62,13 @@ std::optional<float> readOggSeconds(const std::filesystem::path& file, std::stri
                 reason = "is cut short: its last page does not end the stream";
                 return std::nullopt;
             }
-            const double seconds =
-                static_cast<double>(littleEndian64(tail.data() + at + 6)) / sampleRate;
+            // The position is signed; -1 says that no packet ends on the page.
+            const std::uint64_t granule = littleEndian64(tail.data() + at + 6);
+            if (granule > std::uint64_t{INT64_MAX}) {
+                reason = "has no length: its last page ends no packet";
+                return std::nullopt;
+            }
+            const double seconds = static_cast<double>(granule) / sampleRate;
             if (auto fault = ContentLimits::soundLengthFault(seconds)) {
                 reason = *fault;
                 return std::nullopt;
@@ -84,6 +78,16 @@ std::optional<float> readOggSeconds(const std::filesystem::path& file, std::stri
     }
     reason = "is cut short: no page after its headers";
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<float> readOggSeconds(const std::filesystem::path& file, std::string& reason) {
+    return soundSecondsOfFile(file, oggSeconds, reason);
+}
+
+std::optional<float> oggSecondsOf(std::string_view bytes, std::string& reason) {
+    return oggSeconds(readAtOf(bytes), bytes.size(), reason);
 }
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/content/ContentLimits.h"
 
 #include <array>
-#include <fstream>
 
 namespace engine {
 
@@ -59,14 +58,13 @@ std::optional<ImageSize> pngSizeOf(std::string_view bytes, std::string& reason) 
 }
 
 std::optional<ImageSize> readPngSize(const std::filesystem::path& file, std::string& reason) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reason = "cannot be read";
+    OpenRegularFile in(file);
+    std::string head(24, '\0');
+    head.resize(in.readAt(0, head.data(), head.size()));
+    if (!in.isOpen()) {
+        reason = in.reason();
         return std::nullopt;
     }
-    std::string head(24, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
     return pngSizeOf(head, reason);
 }
 

@@ -10,8 +10,8 @@ namespace engine {
 // Effects are WAV, music may be WAV or Ogg Vorbis.
 void loadSounds(ContentSession& session) {
     const std::filesystem::path folder = session.root / "sounds";
-    auto files = listContentFiles(folder, ".wav", true);
-    const auto oggFiles = listContentFiles(folder, ".ogg", true);
+    auto files = listContentFiles(session, folder, ".wav", true);
+    const auto oggFiles = listContentFiles(session, folder, ".ogg", true);
     files.insert(files.end(), oggFiles.begin(), oggFiles.end());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {

@@ -81,7 +81,7 @@ void loadSheet(ContentSession& session, const std::filesystem::path& file, Sprit
 
 void loadSpriteSheets(ContentSession& session) {
     SpriteFiles files;
-    for (const auto& file : listContentFiles(session.root / "sprites", ".json", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "sprites", ".json", false)) {
         loadSheet(session, file, files);
     }
 }

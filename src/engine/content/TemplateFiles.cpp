@@ -1,6 +1,7 @@
 #include "engine/content/TemplateFiles.h"
 
 #include "engine/content/ContentFiles.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/content/DescriptionPaths.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/JsonFile.h"
@@ -27,7 +28,8 @@ Template readScene(ContentSession& session, TemplateLibrary& library,
     scene.name = file.stem().string();
     scene.file = session.relative(file);
     scene.root.name.clear();
-    ObjectDescriptionReader reader(session, library, scene.file);
+    ObjectDescriptionReader reader(session, library, scene.file,
+                                   {ContentLimits::MaxSceneObjects, "scene"});
     LoadContext ctx = reader.contextAt(scene.name);
     if (!expectObject(doc, ctx, "a scene") || !checkKeys(doc, {"objects"}, ctx)) {
         return scene;
@@ -37,10 +39,14 @@ Template readScene(ContentSession& session, TemplateLibrary& library,
         ctx.error("expected \"objects\": [object descriptions]");
         return scene;
     }
-    for (std::size_t i = 0; i < objects->size(); ++i) {
+    for (std::size_t i = 0; i < objects->size() && !reader.overBudget(); ++i) {
         const auto& item = (*objects)[i];
         scene.root.children.push_back(
             reader.read(item, rootPlace(item, "objects[" + std::to_string(i) + "]")));
+    }
+    if (reader.overBudget()) {
+        scene.root.children.clear();
+        return scene;
     }
     verifyPaths(scene.root, reader.checks(), session.errors);
     return scene;
@@ -49,7 +55,7 @@ Template readScene(ContentSession& session, TemplateLibrary& library,
 } // namespace
 
 void declareTemplateFiles(ContentSession& session, TemplateLibrary& library) {
-    for (const auto& file : listContentFiles(session.root / "templates", ".json", true)) {
+    for (const auto& file : listContentFiles(session, session.root / "templates", ".json", true)) {
         const std::string stem = file.stem().string();
         const std::string name = session.relative(file);
         auto doc = readJsonFile(session, file);
@@ -61,6 +67,12 @@ void declareTemplateFiles(ContentSession& session, TemplateLibrary& library) {
             }
             ObjectDescriptionReader reader(session, lib, name);
             root = reader.read(*doc, rootPlace(*doc, stem), stem);
+            if (reader.overBudget()) {
+                // Copies of it stay small, so one fault says it all.
+                root = ObjectDescription();
+                root.name = stem;
+                return root;
+            }
             verifyPaths(root, reader.checks(), session.errors);
             return root;
         });
@@ -68,7 +80,7 @@ void declareTemplateFiles(ContentSession& session, TemplateLibrary& library) {
 }
 
 void loadScenes(ContentSession& session, TemplateLibrary& library) {
-    for (const auto& file : listContentFiles(session.root / "scenes", ".json", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "scenes", ".json", false)) {
         auto doc = readJsonFile(session, file);
         if (!doc) {
             continue;

@@ -22,6 +22,14 @@ std::string chainText(const std::vector<std::string>& building, const std::strin
     return chain + last;
 }
 
+std::size_t objectsOf(const ObjectDescription& desc) {
+    std::size_t count = 1;
+    for (const auto& child : desc.children) {
+        count += objectsOf(child);
+    }
+    return count;
+}
+
 } // namespace
 
 void TemplateLibrary::declare(const std::string& name, const std::string& file, Builder build,
@@ -33,7 +41,7 @@ void TemplateLibrary::declare(const std::string& name, const std::string& file, 
     auto t = std::make_unique<Template>();
     t->name = name;
     t->file = file;
-    entries_[name] = Entry{t.get(), std::move(build), State::Declared, mayWait};
+    entries_[name] = Entry{t.get(), std::move(build), State::Declared, 1, {}, mayWait};
     session_->content.templates[name] = std::move(t);
 }
 
@@ -47,6 +55,25 @@ void TemplateLibrary::build(Entry& entry) {
     }
     building_.pop_back();
     entry.state = State::Built;
+    entry.objects = objectsOf(entry.target->root);
+}
+
+std::size_t TemplateLibrary::objectsIn(const std::string& name) const {
+    const auto it = entries_.find(name);
+    return it == entries_.end() ? 1 : it->second.objects;
+}
+
+std::string TemplateLibrary::heaviestChainOf(const std::string& name) const {
+    std::string chain = name;
+    auto it = entries_.find(name);
+    // Held to the copy chain's own limit, so a chain is never followed for ever.
+    for (std::size_t hop = 0; hop < ContentLimits::MaxTemplateChain && it != entries_.end() &&
+                              !it->second.heaviestCopy.empty();
+         ++hop) {
+        chain += " -> " + it->second.heaviestCopy;
+        it = entries_.find(it->second.heaviestCopy);
+    }
+    return chain;
 }
 
 const ObjectDescription* TemplateLibrary::rootToCopy(const std::string& name, LoadContext& ctx) {
@@ -73,6 +100,13 @@ const ObjectDescription* TemplateLibrary::rootToCopy(const std::string& name, Lo
             return nullptr;
         }
         build(entry);
+    }
+    // The template being built holds a copy of this one: remember which copy weighs most.
+    if (!building_.empty()) {
+        Entry& holder = entries_.at(building_.back());
+        if (holder.heaviestCopy.empty() || objectsIn(holder.heaviestCopy) < entry.objects) {
+            holder.heaviestCopy = name;
+        }
     }
     return &entry.target->root;
 }

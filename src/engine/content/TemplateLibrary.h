@@ -25,6 +25,11 @@ class TemplateLibrary {
                  bool mayWait = false);
     // The finished root of a template to copy, or nullptr after a fault in ctx.
     const ObjectDescription* rootToCopy(const std::string& name, LoadContext& ctx);
+    // Objects in a built template, copies expanded; 1 for one not built.
+    std::size_t objectsIn(const std::string& name) const;
+    // "A -> B -> C": the template, the template it holds the most objects of in copies, and so
+    // on, where content that multiplies shows how.
+    std::string heaviestChainOf(const std::string& name) const;
     // Builds every template, or all but those that may wait, which are built the first time
     // their tree is asked for (the library must outlive them); their faults are printed then,
     // one line each on standard error, and the template holds what could be built.
@@ -36,6 +41,9 @@ class TemplateLibrary {
         Template* target = nullptr;
         Builder build;
         State state = State::Declared;
+        std::size_t objects = 1;
+        // The template of which this one's copies hold the most objects; empty without copies.
+        std::string heaviestCopy;
         bool mayWait = false;
     };
     void build(Entry& entry);

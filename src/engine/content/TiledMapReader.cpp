@@ -1,6 +1,7 @@
 #include "engine/content/TiledMapReader.h"
 
 #include "engine/TileLayer.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/content/DescriptionPaths.h"
 #include "engine/content/JsonFields.h"
 #include "engine/content/TiledProperties.h"
@@ -26,7 +27,8 @@ std::string layerName(const nlohmann::json& layer, std::size_t index) {
 TiledMapReader::TiledMapReader(ContentSession& session, TemplateLibrary& library,
                                const std::filesystem::path& file)
     : session_(&session), library_(&library), path_(file),
-      reader_(session, library, session.relative(file)) {}
+      reader_(session, library, session.relative(file),
+              {ContentLimits::MaxMapObjects, "stage map"}) {}
 
 Vec3 TiledMapReader::toWorld(float px, float py) const {
     return {(px - static_cast<float>(widthPx_) / 2) / PixelsPerUnit,
@@ -48,6 +50,11 @@ ObjectDescription TiledMapReader::read(const nlohmann::json& map) {
         return root;
     }
     readLayers(*layers, root, root.name);
+    if (reader_.overBudget()) {
+        root.children.clear();
+        root.components.clear();
+        return root;
+    }
     verifyPaths(root, reader_.checks(), session_->errors);
     return root;
 }
@@ -132,7 +139,7 @@ const TiledMapReader::TilesetUse* TiledMapReader::tilesetOf(std::uint32_t gid) c
 
 void TiledMapReader::readLayers(const nlohmann::json& layers, ObjectDescription& parent,
                                 const std::string& place) {
-    for (std::size_t i = 0; i < layers.size(); ++i) {
+    for (std::size_t i = 0; i < layers.size() && !reader_.overBudget(); ++i) {
         readLayer(layers[i], i, parent, place + "/" + layerName(layers[i], i));
     }
 }
@@ -140,7 +147,7 @@ void TiledMapReader::readLayers(const nlohmann::json& layers, ObjectDescription&
 void TiledMapReader::readLayer(const nlohmann::json& layer, std::size_t index,
                                ObjectDescription& parent, const std::string& place) {
     LoadContext ctx = reader_.contextAt(place);
-    if (!expectObject(layer, ctx, "a layer")) {
+    if (!expectObject(layer, ctx, "a layer") || !reader_.countObjects(1, ctx)) {
         return;
     }
     ObjectDescription desc;
@@ -190,6 +197,12 @@ void TiledMapReader::readTileLayer(const nlohmann::json& layer, std::size_t inde
         return;
     }
     const auto count = static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height);
+    if (count > ContentLimits::MaxLayerTiles) {
+        ctx.error("is " + std::to_string(*width) + " x " + std::to_string(*height) +
+                  " tiles, more than " + std::to_string(ContentLimits::MaxLayerTiles) +
+                  " in one layer");
+        return;
+    }
     if (data == layer.end() || !data->is_array() || data->size() != count) {
         ctx.error("\"data\": expected a list of " + std::to_string(count) + " tile ids");
         return;
@@ -248,7 +261,7 @@ void TiledMapReader::readObjectLayer(const nlohmann::json& layer, ObjectDescript
         reader_.contextAt(place).error("expected \"objects\": a list");
         return;
     }
-    for (std::size_t i = 0; i < objects->size(); ++i) {
+    for (std::size_t i = 0; i < objects->size() && !reader_.overBudget(); ++i) {
         const auto& item = (*objects)[i];
         const auto id = item.is_object() ? item.find("id") : item.end();
         const std::string objectPlace =

@@ -9,7 +9,7 @@ namespace engine {
 // A map is read when its template is built, so that one left to its first use is not even
 // parsed before.
 void declareStageMaps(ContentSession& session, TemplateLibrary& library) {
-    for (const auto& file : listContentFiles(session.root / "stages", ".tmj", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "stages", ".tmj", false)) {
         const std::string stem = file.stem().string();
         library.declare(
             stem, session.relative(file),

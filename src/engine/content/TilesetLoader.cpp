@@ -8,8 +8,76 @@ namespace engine {
 
 namespace {
 
+// A tile's animation: frames shown from a millisecond to a minute each, at most this many.
+constexpr int MaxFrameMs = 60000;
+constexpr std::size_t MaxFrames = 256;
+
+std::optional<TileAnimation> readAnimation(const nlohmann::json& frames, int count,
+                                           LoadContext& ctx) {
+    if (!frames.is_array() || frames.empty() || frames.size() > MaxFrames) {
+        ctx.error("\"animation\": expected a list of 1 to " + std::to_string(MaxFrames) +
+                  " frames, found " + describe(frames));
+        return std::nullopt;
+    }
+    TileAnimation animation;
+    int endsAt = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        LoadContext frameCtx = ctx;
+        frameCtx.where += ": animation[" + std::to_string(i) + "]";
+        if (!expectObject(frames[i], frameCtx, "a frame")) {
+            return std::nullopt;
+        }
+        auto tile = readInt(frames[i], "tileid", frameCtx, 0, count - 1);
+        auto duration = readInt(frames[i], "duration", frameCtx, 1, MaxFrameMs);
+        if (!tile || !duration) {
+            return std::nullopt;
+        }
+        endsAt += *duration;
+        animation.tiles.push_back(*tile);
+        animation.endsAtMs.push_back(endsAt);
+    }
+    return animation;
+}
+
+// The tiles' own descriptions: only their animations matter for drawing.
+void readAnimations(const nlohmann::json& doc, Tileset& tileset, LoadContext& ctx) {
+    const auto tiles = doc.find("tiles");
+    if (tiles == doc.end()) {
+        return;
+    }
+    if (!tiles->is_array()) {
+        ctx.error("\"tiles\": expected a list of tiles, found " + describe(*tiles));
+        return;
+    }
+    for (std::size_t i = 0; i < tiles->size(); ++i) {
+        LoadContext tileCtx = ctx;
+        tileCtx.where += ": tiles[" + std::to_string(i) + "]";
+        const nlohmann::json& tile = (*tiles)[i];
+        if (!expectObject(tile, tileCtx, "a tile")) {
+            continue;
+        }
+        auto id = readInt(tile, "id", tileCtx, 0, tileset.count - 1);
+        const auto frames = tile.find("animation");
+        if (!id || frames == tile.end()) {
+            continue;
+        }
+        auto animation = readAnimation(*frames, tileset.count, tileCtx);
+        if (!animation) {
+            continue;
+        }
+        tileset.animationOf.resize(static_cast<std::size_t>(tileset.count), -1);
+        int& slot = tileset.animationOf[static_cast<std::size_t>(*id)];
+        if (slot >= 0) {
+            tileCtx.error("tile " + std::to_string(*id) + " is animated twice");
+            continue;
+        }
+        slot = static_cast<int>(tileset.animations.size());
+        tileset.animations.push_back(std::move(*animation));
+    }
+}
+
 // A tileset saved by the map editor as JSON; only what drawing needs is read, the rest (tile
-// properties, the editor's version) is left as the editor wrote it.
+// properties, terrain sets, the editor's version) is left as the editor wrote it.
 void loadTileset(ContentSession& session, const std::filesystem::path& file) {
     auto doc = readJsonFile(session, file);
     if (!doc) {
@@ -45,13 +113,14 @@ void loadTileset(ContentSession& session, const std::filesystem::path& file) {
     tileset->tileHeight = *tileHeight;
     tileset->columns = *columns;
     tileset->count = *count;
+    readAnimations(*doc, *tileset, ctx);
     session.content.tilesets[tileset->name] = std::move(tileset);
 }
 
 } // namespace
 
 void loadTilesets(ContentSession& session) {
-    for (const auto& file : listContentFiles(session.root / "tiles", ".tsj", false)) {
+    for (const auto& file : listContentFiles(session, session.root / "tiles", ".tsj", false)) {
         loadTileset(session, file);
     }
 }

@@ -4,8 +4,6 @@
 #include "engine/content/ContentLimits.h"
 
 #include <array>
-#include <fstream>
-#include <functional>
 
 namespace engine {
 
@@ -17,9 +15,6 @@ struct WavFormat {
     std::uint32_t byteRate = 0;
     std::uint16_t blockAlign = 0;
 };
-
-// Copies up to n bytes from offset at into out; returns how many there were.
-using ReadAt = std::function<std::size_t(std::uint64_t at, unsigned char* out, std::size_t n)>;
 
 // Walks the chunks after "RIFF....WAVE" by their headers alone; the sample data is never read.
 std::optional<float> wavSeconds(const ReadAt& read, std::uint64_t fileSize, std::string& reason) {
@@ -78,30 +73,11 @@ std::optional<float> wavSeconds(const ReadAt& read, std::uint64_t fileSize, std:
 } // namespace
 
 std::optional<float> readWavSeconds(const std::filesystem::path& file, std::string& reason) {
-    std::ifstream in;
-    const auto fileSize = openHeaders(file, in, reason);
-    if (!fileSize) {
-        return std::nullopt;
-    }
-    const ReadAt read = [&in](std::uint64_t at, unsigned char* out, std::size_t n) {
-        in.clear();
-        in.seekg(static_cast<std::streamoff>(at));
-        in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
-        return static_cast<std::size_t>(in.gcount());
-    };
-    return wavSeconds(read, *fileSize, reason);
+    return soundSecondsOfFile(file, wavSeconds, reason);
 }
 
 std::optional<float> wavSecondsOf(std::string_view bytes, std::string& reason) {
-    const ReadAt read = [bytes](std::uint64_t at, unsigned char* out, std::size_t n) {
-        if (at >= bytes.size()) {
-            return std::size_t{0};
-        }
-        const std::string_view part = bytes.substr(static_cast<std::size_t>(at), n);
-        std::copy(part.begin(), part.end(), out);
-        return part.size();
-    };
-    return wavSeconds(read, bytes.size(), reason);
+    return wavSeconds(readAtOf(bytes), bytes.size(), reason);
 }
 
 } // namespace engine

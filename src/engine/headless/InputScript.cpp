@@ -1,7 +1,9 @@
 #include "engine/headless/InputScript.h"
 
 #include "engine/EscapedText.h"
+#include "engine/RegularFileStream.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -129,29 +131,56 @@ std::string parseLine(const std::string& line, std::optional<InputCommand>& out)
 
 } // namespace
 
-std::optional<InputScript> parseInputScript(std::istream& in, const std::string& fileName,
-                                            std::string& error) {
-    InputScript script;
-    script.fileName = fileName;
-    std::string line;
-    for (std::uint64_t number = 1; std::getline(in, line); ++number) {
+std::optional<InputCommand> InputScriptReader::next(std::string& error) {
+    std::array<char, MaxInputScriptLine + 1> buffer{};
+    while (in_->getline(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
+           in_->gcount() > 0) {
+        ++line_;
+        std::string what;
         std::optional<InputCommand> command;
-        std::string what = parseLine(line, command);
-        if (what.empty() && command && !script.commands.empty() &&
-            command->frame < script.commands.back().frame) {
+        if (in_->fail()) {
+            // The line did not fit the buffer.
+            what = "longer than " + std::to_string(MaxInputScriptLine) + " bytes";
+        } else {
+            what = parseLine(buffer.data(), command);
+        }
+        if (what.empty() && command && lastFrame_ && command->frame < *lastFrame_) {
             what = "frame " + std::to_string(command->frame) + " comes after frame " +
-                   std::to_string(script.commands.back().frame);
+                   std::to_string(*lastFrame_);
         }
         if (!what.empty()) {
-            error = escapedText(fileName, 200) + ":" + std::to_string(number) + ": " + what;
+            error = escapedText(fileName_, 200) + ":" + std::to_string(line_) + ": " + what;
             return std::nullopt;
         }
         if (command) {
-            command->line = number;
-            script.commands.push_back(*command);
+            command->line = line_;
+            lastFrame_ = command->frame;
+            return command;
         }
     }
-    return script;
+    return std::nullopt;
+}
+
+std::optional<InputScriptReader> openInputScript(const std::filesystem::path& file,
+                                                 std::string& error) {
+    auto in = std::make_unique<RegularFileStream>(file);
+    const std::string name = escapedText(file.string(), 200);
+    if (!in->file().isOpen()) {
+        error = name + ": " + in->file().reason();
+        return std::nullopt;
+    }
+    if (in->file().size() > MaxInputScriptBytes) {
+        error = name + ": is larger than " + std::to_string(MaxInputScriptBytes) + " bytes";
+        return std::nullopt;
+    }
+    return InputScriptReader(std::move(in), file.string());
+}
+
+std::string firstScriptFault(InputScriptReader& reader) {
+    std::string error;
+    while (reader.next(error)) {
+    }
+    return error;
 }
 
 } // namespace engine

@@ -2,7 +2,16 @@
 
 #include "engine/EscapedText.h"
 
+#include <utility>
+
 namespace engine {
+
+const InputCommand* InputScriptPlayer::upcoming(std::string& error) {
+    if (!upcoming_ && script_ && error.empty()) {
+        upcoming_ = script_->next(error);
+    }
+    return upcoming_ ? &*upcoming_ : nullptr;
+}
 
 Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLocator& locate,
                                            std::string& error) {
@@ -11,8 +20,9 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
         liftAt_.reset();
     }
     bool back = false;
-    for (; next_ < script_.commands.size() && script_.commands[next_].frame <= frame; ++next_) {
-        const InputCommand& command = script_.commands[next_];
+    for (const InputCommand* next = upcoming(error); next != nullptr && next->frame <= frame;
+         next = upcoming(error)) {
+        const InputCommand command = *std::exchange(upcoming_, std::nullopt);
         switch (command.kind) {
         case InputCommand::Kind::Down:
             pointer_.down = true;
@@ -44,10 +54,9 @@ Input::Sample InputScriptPlayer::sampleFor(std::uint64_t frame, const ControlLoc
                 pointer_.position = *centre;
                 liftAt_ = command.frame + 1;
             } else {
-                error = escapedText(script_.fileName, 200) + ":" + std::to_string(command.line) +
+                error = escapedText(script_->fileName(), 200) + ":" + std::to_string(command.line) +
                         ": no UI control named \"" + escapedText(command.control) + "\" on frame " +
                         std::to_string(frame);
-                ++next_;
                 return pointer_;
             }
             break;

@@ -19,18 +19,23 @@ class InputScriptPlayer {
     // frame are placed on the new screen.
     using Resizer = std::function<void(int width, int height)>;
 
-    explicit InputScriptPlayer(InputScript script, Resizer resize = {})
+    // Without a script there is no input.
+    explicit InputScriptPlayer(std::optional<InputScriptReader> script = std::nullopt,
+                               Resizer resize = {})
         : script_(std::move(script)), resize_(std::move(resize)) {}
 
-    // The input for frame (the engine's frame number once it has run). A click presses on
-    // its frame and lifts on the next; a click on a control not there sets error to
-    // "FILE:LINE: what".
+    // The input for frame (the engine's frame number once it has run), reading the script as
+    // far as that frame. A click presses on its frame and lifts on the next; a click on a
+    // control not there, or a line that does not read, sets error to "FILE:LINE: what".
     Input::Sample sampleFor(std::uint64_t frame, const ControlLocator& locate, std::string& error);
 
   private:
-    InputScript script_;
+    // The next command not yet played, read when needed; nothing at the end.
+    const InputCommand* upcoming(std::string& error);
+
+    std::optional<InputScriptReader> script_;
     Resizer resize_;
-    std::size_t next_ = 0;
+    std::optional<InputCommand> upcoming_;
     Input::Sample pointer_;
     KeyPad keys_;
     std::optional<std::uint64_t> liftAt_;

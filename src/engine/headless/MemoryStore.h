@@ -14,6 +14,9 @@ class MemoryStore : public Store {
     bool hasKey(std::string_view key) const override { return values_.contains(key); }
     void setInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
     void setFloat(std::string_view key, float value) override { values_[std::string(key)] = value; }
+    void setTable(std::string_view key, nlohmann::json table) override {
+        values_[std::string(key)] = std::move(table);
+    }
     // Any JSON value, as a file might hold it.
     void setRaw(std::string_view key, nlohmann::json value) {
         values_[std::string(key)] = std::move(value);
@@ -31,7 +34,7 @@ class MemoryStore : public Store {
   protected:
     const nlohmann::json* find(std::string_view key) const override;
     // Nothing from outside reaches a store in memory, so there is no one to tell.
-    void reportUnusable(std::string_view, const std::string&) const override {}
+    void reportUnusable(std::string_view, const std::string&, const std::string&) const override {}
 
   private:
     nlohmann::json values_ = nlohmann::json::object();

@@ -18,9 +18,24 @@ BannerService::BannerId RecordingBanner::create(const std::string& unitId, Size,
     return id;
 }
 
+void RecordingBanner::load(BannerId banner) {
+    calls_.push_back({"load", banner, Anchor::Top});
+    if (shown_.contains(banner)) {
+        loaded_.insert(banner);
+    }
+}
+
 void RecordingBanner::destroy(BannerId banner) {
     calls_.push_back({"destroy", banner, Anchor::Top});
     shown_.erase(banner);
+    loaded_.erase(banner);
+}
+
+std::optional<BannerService::Anchor> RecordingBanner::shownAnchor() const {
+    if (loaded_.empty()) {
+        return std::nullopt;
+    }
+    return anchorOf(*loaded_.rbegin());
 }
 
 BannerService::Anchor RecordingBanner::anchorOf(BannerId banner) const {

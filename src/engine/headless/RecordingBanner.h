@@ -20,8 +20,9 @@ class RecordingBanner : public BannerService {
     void initialize(std::function<void()> onComplete) override;
     Size adaptiveSize(int widthPixels) const override { return {widthPixels, 50}; }
     BannerId create(const std::string& unitId, Size size, Anchor anchor) override;
-    void load(BannerId banner) override { calls_.push_back({"load", banner, Anchor::Top}); }
+    void load(BannerId banner) override;
     void destroy(BannerId banner) override;
+    std::optional<Anchor> shownAnchor() const override;
 
     const std::vector<Call>& calls() const { return calls_; }
     // Banners created and not yet destroyed.
@@ -32,6 +33,7 @@ class RecordingBanner : public BannerService {
   private:
     std::vector<Call> calls_;
     std::set<BannerId> shown_;
+    std::set<BannerId> loaded_;
     std::vector<Anchor> anchors_;
     std::string lastUnitId_;
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -96,12 +97,22 @@ void drawText(const Text& text, const CanvasBox& box, DrawList& out) {
                                     .h = static_cast<float>(g.h * scale),
                                     .color = color});
         };
-        if (text.shadowColor.a > 0) {
-            const auto offset = static_cast<float>(scale);
-            float shadowPen = pen;
+        const auto underlay = [&](float dx, float dy, Rgba color) {
+            float underPen = pen;
             for (const Glyph* g : glyphs) {
-                glyphAt(*g, shadowPen + offset, top + offset, text.shadowColor);
-                shadowPen += static_cast<float>(g->advance * scale);
+                glyphAt(*g, underPen + dx, top + dy, color);
+                underPen += static_cast<float>(g->advance * scale);
+            }
+        };
+        const auto step = static_cast<float>(scale);
+        if (text.shadowColor.a > 0) {
+            underlay(step, step, text.shadowColor);
+        }
+        if (text.outlineColor.a > 0) {
+            for (const auto& [dx, dy] :
+                 {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+                underlay(static_cast<float>(dx) * step, static_cast<float>(dy) * step,
+                         text.outlineColor);
             }
         }
         for (const Glyph* g : glyphs) {

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Content.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TileLayer.h"
@@ -28,6 +29,8 @@ struct View {
     float height;
     float left;
     float right;
+    // The scaled clock, which moves animated tiles: still while the game is paused.
+    double seconds;
 
     Vec2 toCanvas(Vec3 world) const {
         return {width / 2 + (world.x - centre.x) * pixelsPerUnit,
@@ -105,10 +108,11 @@ void drawTiles(const TileLayer& layer, const View& view, std::vector<DrawCommand
     for (int row = rowFirst; row <= rowLast; ++row) {
         for (int col = colFirst; col <= colLast; ++col) {
             const auto index = static_cast<std::size_t>(row * layer.width + col);
-            const int id = index < layer.tiles.size() ? layer.tiles[index] : -1;
-            if (id < 0 || id >= tileset->count) {
+            const int cell = index < layer.tiles.size() ? layer.tiles[index] : -1;
+            if (cell < 0 || cell >= tileset->count) {
                 continue;
             }
+            const int id = tileset->shownAt(cell, view.seconds);
             const Vec2 topLeft =
                 view.toCanvas({origin.x + static_cast<float>(col) * cellW,
                                origin.y + static_cast<float>(layer.height - row) * cellH, 0});
@@ -156,12 +160,18 @@ void collect(GameObject& object, const View& view, std::vector<DrawCommand>& out
 
 void drawWorld(Scene& scene, const Camera& camera, DrawList& out) {
     const UiRect::Rect band = CanvasAreas::of(out.canvasWidth, out.canvasHeight).band;
-    const View view{Canvas::WorldHeight / (2 * camera.orthographicSize),
-                    camera.gameObject().position(),
+    const float pixelsPerUnit = Canvas::WorldHeight / (2 * camera.orthographicSize);
+    // Moving the picture by the offset is looking from the other way by as much.
+    const Vec3 centre =
+        camera.gameObject().position() -
+        Vec3{camera.drawOffset.x / pixelsPerUnit, camera.drawOffset.y / pixelsPerUnit, 0};
+    const View view{pixelsPerUnit,
+                    centre,
                     out.canvasWidth,
                     out.canvasHeight,
                     band.x,
-                    band.x + band.w};
+                    band.x + band.w,
+                    scene.engine().clock().time()};
     // Straight into the list, sorted there, so that no other list is made each frame.
     const auto first = static_cast<std::ptrdiff_t>(out.commands.size());
     GameObject& root = scene.root();

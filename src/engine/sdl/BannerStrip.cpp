@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-constexpr float StripHeight = 20;
+constexpr float StripHeight = CanvasAreas::BannerHeight;
 constexpr std::string_view FallbackText = "Skyrotor";
 // The strip's colour beside a banner narrower than the screen, and without a banner sprite.
 constexpr Rgba StripColour{0.15f, 0.35f, 0.6f, 1};

@@ -1,6 +1,8 @@
 #include "engine/sdl/CanvasRenderer.h"
 
 #include "engine/Content.h"
+#include "engine/EscapedText.h"
+#include "engine/sdl/MediaDecoder.h"
 
 #include <SDL_image.h>
 #include <iostream>
@@ -26,9 +28,13 @@ SDL_Texture* CanvasRenderer::textureFor(const SpriteSheet& sheet) {
     auto [it, inserted] = textures_.try_emplace(&sheet, nullptr);
     if (inserted) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        it->second = IMG_LoadTexture(renderer_, sheet.imagePath.c_str());
+        std::string why;
+        const auto bytes = mediaBytes(sheet.imagePath, why);
+        it->second = bytes ? IMG_LoadTexture_RW(renderer_, readerOf(*bytes), 1) : nullptr;
         if (it->second == nullptr) {
-            std::cerr << sheet.imagePath << ": cannot load the image: " << IMG_GetError() << '\n';
+            std::cerr << escapedLine(sheet.imagePath +
+                                     ": cannot load the image: " + (bytes ? IMG_GetError() : why))
+                      << '\n';
         } else {
             SDL_SetTextureBlendMode(it->second, SDL_BLENDMODE_BLEND);
         }

@@ -20,8 +20,7 @@ class HouseBanner : public BannerService {
     void load(BannerId banner) override;
     void destroy(BannerId banner) override { banners_.erase(banner); }
 
-    // Where the strip is shown, if a loaded banner is up.
-    std::optional<Anchor> shownAnchor() const;
+    std::optional<Anchor> shownAnchor() const override;
 
   private:
     struct Banner {

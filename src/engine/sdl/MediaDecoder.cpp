@@ -1,6 +1,8 @@
 #include "engine/sdl/MediaDecoder.h"
 
+#include "engine/RegularFile.h"
 #include "engine/content/BinaryHeaders.h"
+#include "engine/content/ContentLimits.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,13 +10,18 @@
 
 namespace engine {
 
-namespace {
-
 SDL_RWops* readerOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-} // namespace
+std::optional<std::string> mediaBytes(const std::string& path, std::string& why) {
+    RegularFileRead read = readRegularFile(path, ContentLimits::MaxMediaBytes);
+    if (read.status != RegularFileRead::Status::Read) {
+        why = read.reason;
+        return std::nullopt;
+    }
+    return std::move(read.text);
+}
 
 std::optional<std::string> pngDecodeFault(std::string_view bytes) {
     std::string reason;

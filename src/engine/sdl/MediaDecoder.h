@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,5 +16,11 @@ std::optional<std::string> wavDecodeFault(std::string_view bytes);
 // An Ogg Vorbis tune, decoded whole by SDL_mixer on SDL's dummy audio driver; its length
 // limit is the one loading checked from its pages.
 std::optional<std::string> oggDecodeFault(std::string_view bytes);
+
+// The bytes of a picture or sound to hand to SDL, read as every outside file is (a regular file
+// only, within the media limit); nothing, with why, when it cannot be read.
+std::optional<std::string> mediaBytes(const std::string& path, std::string& why);
+// An SDL reader over bytes, which must outlive it.
+SDL_RWops* readerOf(std::string_view bytes);
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/sdl/MixerAudio.h"
 
 #include "engine/Content.h"
+#include "engine/EscapedText.h"
+#include "engine/sdl/MediaDecoder.h"
 
 #include <SDL.h>
 #include <iostream>
@@ -10,15 +12,21 @@ namespace engine {
 namespace {
 constexpr AudioDevice::Voice ChannelBits = 8;
 
-// A file is loaded on first use and kept, a failure too, so it is reported once.
+// A file is loaded on first use and kept, a failure too, so it is reported once. The loader
+// gets the file's bytes, which stay in bytes (a tune streams from them while it plays).
 template <class Loaded, class Load>
-Loaded* loadOnce(std::map<std::string, Loaded*>& loaded, const std::string& path, Load load,
-                 const char* what) {
+Loaded* loadOnce(std::map<std::string, Loaded*>& loaded, std::map<std::string, std::string>& bytes,
+                 const std::string& path, Load load, const char* what) {
     auto [it, inserted] = loaded.try_emplace(path, nullptr);
     if (inserted) {
-        it->second = load(path.c_str());
+        std::string why;
+        if (auto read = mediaBytes(path, why)) {
+            it->second = load(readerOf(bytes[path] = std::move(*read)));
+            why = Mix_GetError();
+        }
         if (it->second == nullptr) {
-            std::cerr << path << ": cannot load the " << what << ": " << Mix_GetError() << '\n';
+            bytes.erase(path);
+            std::cerr << escapedLine(path + ": cannot load the " + what + ": " + why) << '\n';
         }
     }
     return it->second;
@@ -66,12 +74,15 @@ MixerAudio::~MixerAudio() {
 }
 
 Mix_Chunk* MixerAudio::chunkFor(const std::string& path) {
+    // A chunk is decoded whole at once; its file's bytes are not needed after.
+    std::map<std::string, std::string> bytes;
     return loadOnce(
-        chunks_, path, [](const char* file) { return Mix_LoadWAV(file); }, "sound");
+        chunks_, bytes, path, [](SDL_RWops* in) { return Mix_LoadWAV_RW(in, 1); }, "sound");
 }
 
 Mix_Music* MixerAudio::musicFor(const std::string& path) {
-    return loadOnce(music_, path, Mix_LoadMUS, "music");
+    return loadOnce(
+        music_, musicBytes_, path, [](SDL_RWops* in) { return Mix_LoadMUS_RW(in, 1); }, "music");
 }
 
 // MusicSlot once the tune plays, else -1. A tune started over another takes the stream.

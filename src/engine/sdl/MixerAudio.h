@@ -43,6 +43,8 @@ class MixerAudio : public AudioDevice {
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> music_;
+    // The files the tunes stream from, kept as long as the tunes.
+    std::map<std::string, std::string> musicBytes_;
     std::vector<Voice> generation_;
 };
 

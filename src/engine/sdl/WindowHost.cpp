@@ -110,6 +110,10 @@ WindowHost::~WindowHost() {
 
 void WindowHost::attach(Engine& engine) {
     engine_ = &engine;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        engine.display().limitCanvasSide(std::min(info.max_texture_width, info.max_texture_height));
+    }
     updateScreenSize();
     engine.setDrawer([this](Scene& scene) {
         buildDrawList(scene, engine_->display(), list_);

@@ -13,22 +13,31 @@ bool heightFixed(const Display& display) {
     return static_cast<long long>(display.screenWidth()) * 228 >=
            static_cast<long long>(display.screenHeight()) * 128;
 }
+// The canvas's long side as the screen's shape asks for it, before any cap.
+float shapedLongSide(const Display& display) {
+    return heightFixed(display)
+               ? Canvas::WorldHeight * static_cast<float>(display.screenWidth()) /
+                     static_cast<float>(std::max(1, display.screenHeight()))
+               : Canvas::MinimumWidth * static_cast<float>(display.screenHeight()) /
+                     static_cast<float>(std::max(1, display.screenWidth()));
+}
+
+float cappedLongSide(const Display& display) {
+    return std::min(shapedLongSide(display), static_cast<float>(display.largestCanvasSide()));
+}
+
 } // namespace
 
 float Canvas::width(const Display& display) {
-    if (!heightFixed(display)) {
-        return MinimumWidth;
-    }
-    return WorldHeight * static_cast<float>(display.screenWidth()) /
-           static_cast<float>(std::max(1, display.screenHeight()));
+    return heightFixed(display) ? cappedLongSide(display) : MinimumWidth;
 }
 
 float Canvas::height(const Display& display) {
-    if (heightFixed(display)) {
-        return WorldHeight;
-    }
-    return MinimumWidth * static_cast<float>(display.screenHeight()) /
-           static_cast<float>(std::max(1, display.screenWidth()));
+    return heightFixed(display) ? WorldHeight : cappedLongSide(display);
+}
+
+bool Canvas::capped(const Display& display) {
+    return shapedLongSide(display) > static_cast<float>(display.largestCanvasSide());
 }
 
 CanvasAreas Canvas::areas(const Display& display) {

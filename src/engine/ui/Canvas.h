@@ -20,8 +20,12 @@ class Canvas : public Behaviour {
     static constexpr float MinimumWidth = 128;
     int sortOrder = 0;
 
+    // Never above the display's largest canvas side: a screen of a shape beyond it shows the
+    // capped canvas in the middle, letterboxed, as fitting it into the window leaves it.
     static float width(const Display& display);
     static float height(const Display& display);
+    // The screen's shape asks for a longer canvas than the display makes.
+    static bool capped(const Display& display);
     static CanvasAreas areas(const Display& display);
 
     void onCreated() override;

@@ -18,4 +18,16 @@ CanvasAreas CanvasAreas::of(float canvasWidth, float canvasHeight) {
             {right, 0, std::ceil(canvasWidth) - right, canvasHeight}};
 }
 
+UiRect::Rect CanvasAreas::bandClearOf(std::optional<BannerService::Anchor> banner) const {
+    UiRect::Rect clear = band;
+    if (banner) {
+        // UI units grow upwards: a banner at the top takes the band's last rows.
+        clear.h = std::max(0.0f, clear.h - BannerHeight);
+        if (*banner == BannerService::Anchor::Bottom) {
+            clear.y += band.h - clear.h;
+        }
+    }
+    return clear;
+}
+
 } // namespace engine

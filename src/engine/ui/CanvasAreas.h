@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/BannerService.h"
 #include "engine/ui/UiRect.h"
+
+#include <optional>
 
 namespace engine {
 
@@ -11,11 +14,16 @@ namespace engine {
 // edges are whole pixels, so that what is drawn against them stays crisp; the right panel
 // reaches the end of the canvas's last, partly shown, pixel column.
 struct CanvasAreas {
+    // The house banner's strip across the band, in canvas pixels.
+    static constexpr float BannerHeight = 20;
+
     UiRect::Rect band;
     UiRect::Rect leftPanel;
     UiRect::Rect rightPanel;
 
     static CanvasAreas of(float canvasWidth, float canvasHeight);
+    // The band less the strip a banner covers at that edge, if one is up.
+    UiRect::Rect bandClearOf(std::optional<BannerService::Anchor> banner) const;
 };
 
 } // namespace engine

@@ -25,6 +25,9 @@ class Text : public Behaviour {
     // Drawn one font pixel down and right beneath the text, so that it reads over a busy
     // picture; fully transparent (the default) draws none.
     Rgba shadowColor{0, 0, 0, 0};
+    // Drawn one font pixel out on all eight sides, so that the text reads over any ground,
+    // the brightest included; fully transparent (the default) draws none.
+    Rgba outlineColor{0, 0, 0, 0};
 };
 
 } // namespace engine

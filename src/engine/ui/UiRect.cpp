@@ -8,11 +8,12 @@ namespace engine {
 
 namespace {
 
-UiRect::Rect areaRect(UiRect::Area area, const Display& display) {
+UiRect::Rect areaRect(UiRect::Area area, Engine& engine) {
+    const Display& display = engine.display();
     const CanvasAreas areas = Canvas::areas(display);
     switch (area) {
     case UiRect::Area::Band:
-        return areas.band;
+        return areas.bandClearOf(engine.banner().shownAnchor());
     case UiRect::Area::LeftPanel:
         return areas.leftPanel;
     case UiRect::Area::RightPanel:
@@ -23,7 +24,7 @@ UiRect::Rect areaRect(UiRect::Area area, const Display& display) {
     return {0, 0, Canvas::width(display), Canvas::height(display)};
 }
 
-UiRect::Rect parentRect(const GameObject& object, UiRect::Area area, const Display& display) {
+UiRect::Rect parentRect(const GameObject& object, UiRect::Area area, Engine& engine) {
     for (GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
         if (auto* rect = p->getComponent<UiRect>()) {
             return rect->canvasRect();
@@ -32,7 +33,7 @@ UiRect::Rect parentRect(const GameObject& object, UiRect::Area area, const Displ
             break;
         }
     }
-    return areaRect(area, display);
+    return areaRect(area, engine);
 }
 
 // The pivot's reference point runs between the anchors by the pivot's fraction, so a stretched
@@ -58,8 +59,8 @@ UiRect::Rect UiRect::canvasRect() const {
         }
     }
     const Vec3 offset = gameObject().localPosition();
-    return layOut(parentRect(gameObject(), area, engine().display()), anchorMin, anchorMax, pivot,
-                  size, {offset.x, offset.y});
+    return layOut(parentRect(gameObject(), area, engine()), anchorMin, anchorMax, pivot, size,
+                  {offset.x, offset.y});
 }
 
 } // namespace engine

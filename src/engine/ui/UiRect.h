@@ -12,7 +12,8 @@ namespace engine {
 // the pivot from the anchor. A PanelPlacement on the same object may move it into a side panel.
 class UiRect : public Behaviour {
   public:
-    // The part of the canvas a top-level rect is laid out against (see CanvasAreas).
+    // The part of the canvas a top-level rect is laid out against (see CanvasAreas); the band
+    // keeps clear of a banner while one is up, so that the readouts laid out in it move aside.
     enum class Area { Canvas, Band, LeftPanel, RightPanel };
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

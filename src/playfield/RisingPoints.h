@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+
+#include <vector>
+
+namespace engine {
+class Registry;
+class Sprite;
+struct SpriteFrame;
+} // namespace engine
+
+namespace game {
+
+// The points of a kill in small digits that rise from where it fell and fade: one digit per
+// child sprite, centred, the children beyond the number's digits hidden (a number with more
+// digits than children shows none). Removes itself when it has risen for its seconds.
+class RisingPoints : public engine::Behaviour {
+  public:
+    // The last share of the rise in which the digits fade out.
+    static constexpr float FadeShare = 0.4f;
+
+    void Show(int points);
+
+    void onCreated() override;
+    void onUpdate() override;
+
+  private:
+    friend void registerPlayfield(engine::Registry& registry);
+
+    // The frames of the digits 0 to 9.
+    std::vector<const engine::SpriteFrame*> _digits;
+    // Canvas pixels from one digit's centre to the next.
+    float _spacing = 4;
+    // World units a second, up the screen.
+    float _riseSpeed = 1;
+    float _seconds = 1;
+    std::vector<engine::Sprite*> _slots;
+    float _age = 0;
+};
+
+} // namespace game
