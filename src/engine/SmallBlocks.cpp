@@ -13,6 +13,18 @@
 
 namespace engine {
 
+#if defined(SKYROTOR_BLOCKS_FROM_HEAP)
+
+void* SmallBlocks::allocate(std::size_t size) {
+    return ::operator new(size);
+}
+
+void SmallBlocks::release(void* block, std::size_t size) noexcept {
+    ::operator delete(block, size);
+}
+
+#else
+
 namespace {
 
 constexpr std::size_t Granule = alignof(std::max_align_t);
@@ -44,9 +56,6 @@ std::size_t granules(std::size_t size) {
 } // namespace
 
 void* SmallBlocks::allocate(std::size_t size) {
-#if defined(SKYROTOR_BLOCKS_FROM_HEAP)
-    return ::operator new(size);
-#else
     if (size == 0 || size > Largest) {
         return ::operator new(size);
     }
@@ -68,13 +77,9 @@ void* SmallBlocks::allocate(std::size_t size) {
     b.chunk += bytes;
     b.left -= bytes;
     return block;
-#endif
 }
 
 void SmallBlocks::release(void* block, std::size_t size) noexcept {
-#if defined(SKYROTOR_BLOCKS_FROM_HEAP)
-    ::operator delete(block, size);
-#else
     if (block == nullptr) {
         return;
     }
@@ -87,7 +92,8 @@ void SmallBlocks::release(void* block, std::size_t size) noexcept {
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = b.free[n];
     b.free[n] = freed;
-#endif
 }
+
+#endif
 
 } // namespace engine

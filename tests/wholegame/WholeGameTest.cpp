@@ -133,7 +133,7 @@ class WholeGameTest : public testing::TestWithParam<GameCase> {
             }
         };
         app::WholeGameOptions options;
-        options.watched = {"scene", "stage", "boss", "spawn", "scroll"};
+        options.watched = {"scene", "stage", "boss", "spawn", "bonus", "tally", "scroll"};
         options.difficulty = static_cast<int>(difficulty);
         return app::playWholeGame(content_, registry_, options, onEvent, afterFrame);
     }
