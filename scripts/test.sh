@@ -13,5 +13,10 @@ else
     dir=build
     scripts/build.sh "$dir" -DSKYROTOR_WERROR=ON -DSKYROTOR_BENCH=ON
 fi
+# The tests' scratch files go to a folder of this run's own, so that two checkouts testing on one
+# machine never meet in /tmp.
+TEST_TMPDIR=$(mktemp -d -t skyrotor-tests.XXXXXX)
+export TEST_TMPDIR
+trap 'rm -rf "$TEST_TMPDIR"' EXIT
 # CTEST_PARALLEL_LEVEL, when set, caps the tests run at once (all cores otherwise).
 ctest --test-dir "$dir" --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 600

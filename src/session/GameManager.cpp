@@ -115,6 +115,7 @@ void GameManager::onCreated() {
         _mainCamera = &camera->gameObject();
     }
     _isPractice = PracticeArea() > 0;
+    setActive(_practiceLabel, _isPractice);
     SetScore(0);
     SetHighScore(StoredHighScore(engine().store(), Difficulty()));
     noteAssist();

@@ -143,6 +143,8 @@ class GameManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> _fadePanel;
     engine::Ref<engine::Text> _scoreText;
     engine::Ref<engine::Text> _highScoreText;
+    // Shown through a practice game.
+    engine::Ref<engine::GameObject> _practiceLabel;
     int _score = 0;
     int _highScore = 0;
     int _stageBonusCount = 0;

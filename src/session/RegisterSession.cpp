@@ -26,6 +26,7 @@ void registerSession(engine::Registry& registry) {
         .field("_fadePanel", &GameManager::_fadePanel)
         .field("_scoreText", &GameManager::_scoreText)
         .field("_highScoreText", &GameManager::_highScoreText)
+        .field("_practiceLabel", &GameManager::_practiceLabel)
         .method("Continue", &GameManager::Continue)
         .method("GameEnd", &GameManager::GameEnd);
     registry.add<AreaNumberText>("AreaNumberText");

@@ -52,6 +52,7 @@ class JsonFileStoreTest : public testing::Test {
 class NoFreeDescriptors {
   public:
     NoFreeDescriptors() {
+        warmUpTypeChecks();
         ::getrlimit(RLIMIT_NOFILE, &saved_);
         const int lowestFree = ::open("/dev/null", O_RDONLY);
         ::close(lowestFree);
@@ -64,6 +65,22 @@ class NoFreeDescriptors {
     NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
 
   private:
+    // Clang's undefined-behaviour checks open a pipe the first time they meet a class with
+    // virtual functions, and report a fault when none opens: a save and a read while
+    // descriptors are still free let them meet every such class of the store beforehand.
+    static void warmUpTypeChecks() {
+        const fs::path scratch =
+            fs::temp_directory_path() / ("skyrotor-store-warm-up-" + std::to_string(::getpid()));
+        fs::create_directories(scratch);
+        {
+            engine::JsonFileStore store(scratch);
+            store.setInt("HighScore", 1);
+            store.save();
+        }
+        engine::JsonFileStore(scratch).getInt("HighScore", 0);
+        fs::remove_all(scratch);
+    }
+
     rlimit saved_{};
 };
 

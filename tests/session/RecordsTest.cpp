@@ -233,6 +233,7 @@ class RecordedGameTest : public GameSceneTest {
 };
 
 TEST_F(RecordedGameTest, AGameEndedAtTheGameOverPanelEntersTheRecords) {
+    EXPECT_FALSE(engine().scene()->find("Canvas/PracticeLabel")->activeSelf());
     loseAndReturn(4200);
     EXPECT_EQ(records(), (std::vector<Record>{{4200, Christmas, 1, false, false, false}}));
     // Below the score to beat: no new high score, but a record all the same, saved.
@@ -305,6 +306,7 @@ class PracticeGameTest : public RecordedGameTest {
 TEST_F(PracticeGameTest, PracticeStartsAtItsAreaAndEntersNeitherRecordsNorHighScore) {
     EXPECT_EQ(session().Stage(), 3);
     EXPECT_EQ(eventsNamed("stage").front()["stage"], 3);
+    EXPECT_TRUE(engine().scene()->find("Canvas/PracticeLabel")->activeSelf());
     session().SetScore(500000);
     EXPECT_EQ(session().HighScore(), 68000);
     loseAndReturn(500000);

@@ -2,6 +2,7 @@
 
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -42,7 +43,7 @@ class RegenerationTest(unittest.TestCase):
         layer(edited, "Spawners")["objects"].append(WAVE)
         edited["layers"].insert(1, {"id": 40, "name": "Notes", "type": "objectgroup",
                                     "objects": [dict(WAVE, id=8)]})
-        edited["tilesets"].append({"firstgid": 500, "source": "editor-icons.tsj"})
+        edited["tilesets"].append({"firstgid": 5000, "source": "editor-icons.tsj"})
         edited["properties"] = [{"name": "comment", "type": "string", "value": "keep me"}]
         edited["nextobjectid"] = 9
         layer(edited, "Ground")["data"][0] = 999
@@ -52,7 +53,7 @@ class RegenerationTest(unittest.TestCase):
         again = json.loads((self.out / "Stage1.tmj").read_text())
         self.assertEqual(layer(again, "Spawners")["objects"], [WAVE])
         self.assertEqual(layer(again, "Notes")["objects"], [dict(WAVE, id=8)])
-        self.assertEqual(again["tilesets"][1], {"firstgid": 500, "source": "editor-icons.tsj"})
+        self.assertEqual(again["tilesets"][1], {"firstgid": 5000, "source": "editor-icons.tsj"})
         self.assertEqual(again["properties"][0]["value"], "keep me")
         self.assertEqual(again["nextobjectid"], 9)
         # The scenery is the generator's again, and every layer id is unique.
@@ -67,15 +68,20 @@ class RegenerationTest(unittest.TestCase):
                      "editor/spawner-icons.png"):
             self.assertEqual((self.out / name).read_bytes(), (stages / name).read_bytes(), name)
 
-    def test_a_changed_wave_gets_its_new_icon(self):
+    def test_a_changed_wave_gets_its_new_icon_past_the_terrain_tiles(self):
         edited = json.loads((self.out / "Stage1.tmj").read_text())
+        # The icons once began at gid 241, where the terrain's tiles now lie.
         edited["tilesets"].append({"firstgid": 241, "source": "editor/spawner-icons.tsj"})
         # Placed from the Enemy1 icon (gid 241), then made a wave of Enemy3 in Tiled.
         layer(edited, "Spawners")["objects"].append(dict(WAVE, gid=241))
         (self.out / "Stage1.tmj").write_text(json.dumps(edited))
         self.assertEqual(run(self.out).returncode, 0)
         again = json.loads((self.out / "Stage1.tmj").read_text())
-        self.assertEqual(layer(again, "Spawners")["objects"][0]["gid"], 243)
+        terrain = json.loads((Path(STAGEGEN).resolve().parents[2] / "content" / "tiles"
+                              / "terrain.tsj").read_text())
+        icons = again["tilesets"][1]
+        self.assertEqual(icons["firstgid"], terrain["tilecount"] + 1)
+        self.assertEqual(layer(again, "Spawners")["objects"][0]["gid"], icons["firstgid"] + 2)
 
     def test_the_committed_maps_show_the_icons_of_what_they_place(self):
         sys.path.insert(0, str(Path(STAGEGEN).parent))
@@ -86,6 +92,17 @@ class RegenerationTest(unittest.TestCase):
             shown = json.loads(json.dumps(stage_map))
             editor.refresh_icons(shown)
             self.assertEqual(shown, stage_map, path.name)
+
+    def test_the_committed_maps_are_what_the_generator_makes_of_them(self):
+        stages = Path(STAGEGEN).resolve().parents[2] / "content" / "stages"
+        with tempfile.TemporaryDirectory() as folder:
+            copy = Path(folder)
+            shutil.copytree(stages, copy, dirs_exist_ok=True)
+            self.assertEqual(run(copy).returncode, 0)
+            # The maps the generator writes: the areas and the test stage that follows one.
+            for path in sorted(stages.glob("Stage*.tmj")) + [stages / "airtest.tmj"]:
+                with self.subTest(path.name):
+                    self.assertEqual((copy / path.name).read_bytes(), path.read_bytes())
 
     def test_an_unreadable_map_is_reported_and_left_alone(self):
         (self.out / "Stage2.tmj").write_text("{not json")

@@ -6,7 +6,7 @@ from noise import fractal
 
 def cloud_layer(width, height, seed, amount):
     """Cloud tiles by row (up from the bottom), None where the sky is clear."""
-    c = Corners(width, height, None)
+    c = Corners(width, height, "empty")
     puff = fractal(seed, 8)
     c.paint("cloud", lambda i, j: 20 < j < height - 20 and puff(i, j) > 1 - amount)
     c.untangle()

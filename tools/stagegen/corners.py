@@ -1,17 +1,13 @@
-"""The ground as materials on tile corners, turned into fill and edge tiles.
+"""The ground as materials on tile corners, turned into the tiles made for them.
 
-Each tile takes its look from its four corners, so two materials meet along a clean line made of
-the tileset's side, outer-corner and inner-corner tiles. A tile may only mix two materials that
-have edge tiles for each other, and never in a chequered (diagonal) pattern.
+Each tile takes its look from its four corners, so two materials meet along a line drawn across
+the tileset's edge tiles for that pair. A tile may only mix two materials that have edge tiles
+for each other, and the generator keeps them out of a chequered (diagonal) pattern.
 """
 
 import random
 
-from tiles import EDGE_OFFSETS, EDGES, FILLS
-
-PAIRS = {}
-for (carrier, other), first in EDGES.items():
-    PAIRS[frozenset((carrier, other))] = (carrier, first)
+from tiles import terrain
 
 
 class Corners:
@@ -22,6 +18,10 @@ class Corners:
     def get(self, i, j):
         return self.grid[j][i]
 
+    def set(self, i, j, material):
+        if 0 <= i <= self.width and 0 <= j <= self.height:
+            self.grid[j][i] = material
+
     def paint(self, material, where, over=None):
         """Sets every corner (i, j), j up from the bottom, for which where(i, j) holds."""
         for j in range(self.height + 1):
@@ -29,12 +29,18 @@ class Corners:
                 if (over is None or self.grid[j][i] in over) and where(i, j):
                     self.grid[j][i] = material
 
+    def paint_cell(self, x, y, material):
+        """The four corners of tile (x, y)."""
+        for i, j in ((x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)):
+            self.set(i, j, material)
+
     def buffer(self, inner, outer, ring, reach=1):
         """Puts `ring` on corners of `outer` within `reach` of `inner`, so the two never touch."""
         near = [(i, j) for j in range(self.height + 1) for i in range(self.width + 1)
                 if self.grid[j][i] in outer and self._near(i, j, inner, reach)]
         for i, j in near:
             self.grid[j][i] = ring
+        return len(near)
 
     def _near(self, i, j, materials, reach):
         for dj in range(-reach, reach + 1):
@@ -50,7 +56,8 @@ class Corners:
         return g[y + 1][x], g[y + 1][x + 1], g[y][x + 1], g[y][x]
 
     def untangle(self):
-        """Removes chequered tiles by widening one side of each."""
+        """Removes chequered tiles by widening one side of each; says how many it widened."""
+        widened = 0
         for _ in range(50):
             changed = False
             for y in range(self.height):
@@ -59,8 +66,10 @@ class Corners:
                     if c[0] == c[2] and c[1] == c[3] and c[0] != c[1]:
                         self._fill_saddle(x, y, c[0], c[1])
                         changed = True
+                        widened += 1
             if not changed:
                 break
+        return widened
 
     def _fill_saddle(self, x, y, a, b):
         # Grow whichever side leaves its neighbours joinable; land over water when both do.
@@ -75,55 +84,47 @@ class Corners:
             self.grid[j][i] = keep
 
     def _joinable(self, x, y):
+        pairs = terrain().pairs
         for ty in range(max(0, y - 1), min(self.height, y + 2)):
             for tx in range(max(0, x - 1), min(self.width, x + 2)):
                 kinds = set(self.corners(tx, ty))
-                if len(kinds) > 2 or (len(kinds) == 2 and frozenset(kinds) not in PAIRS):
+                if len(kinds) > 2 or (len(kinds) == 2 and frozenset(kinds) not in pairs):
                     return False
         return True
 
-    def fits(self):
-        try:
-            self.check("")
-        except ValueError:
-            return False
-        return True
+    def faults(self):
+        """Every tile whose corners no tile of the tileset shows."""
+        return [(x, y) for y in range(self.height) for x in range(self.width)
+                if self.corners(x, y) not in terrain().ground_tiles
+                and set(self.corners(x, y)) != {"empty"}]
 
     def check(self, place):
-        for y in range(self.height):
-            for x in range(self.width):
-                tile_of(self.corners(x, y), None, f"{place}: tile ({x}, {y} from the bottom)")
+        for x, y in self.faults()[:1]:
+            kinds = ", ".join(sorted(map(str, set(self.corners(x, y)))))
+            raise ValueError(f"{place}: tile ({x}, {y} from the bottom): no tile joins {kinds}")
 
     def tiles(self, seed):
+        """Tile ids by row, a variant for each cell that differs from the cells to its left and
+        below when the tileset has one, so that no two alike stand side by side."""
         rng = random.Random(seed)
-        return [[tile_of(self.corners(x, y), rng, "") for x in range(self.width)]
-                for y in range(self.height)]
+        rows = []
+        for y in range(self.height):
+            row = []
+            for x in range(self.width):
+                corners = self.corners(x, y)
+                if set(corners) == {"empty"}:
+                    row.append(None)
+                    continue
+                choices = terrain().ground_tiles[corners]
+                near = {row[-1] if row else None, rows[-1][x] if rows else None}
+                fresh = [t for t in choices if t not in near] or choices
+                row.append(rng.choice(fresh))
+            rows.append(row)
+        return rows
 
 
 def _rank(material):
     # Which side of a chequered tile grows: land over water, so coasts stay continuous.
-    order = [None, "sea", "river", "sand", "desert", "grass", "rock", "snow", "forest", "cloud"]
+    order = [None, "empty", "deep", "sea", "river", "sand", "desert", "grass", "field", "rock",
+             "snow", "forest", "town", "concrete", "cloud"]
     return order.index(material)
-
-
-def pick(rng, weighted):
-    ids = [t for t, _ in weighted]
-    return rng.choices(ids, [w for _, w in weighted])[0]
-
-
-def tile_of(corners, rng, place):
-    """The tile id for these corner materials, or None for an empty cell."""
-    kinds = set(corners)
-    if len(kinds) == 1:
-        material = corners[0]
-        if material is None:
-            return None
-        return pick(rng, FILLS[material]) if rng else 0
-    pair = PAIRS.get(frozenset(kinds)) if len(kinds) == 2 else None
-    if pair is None:
-        raise ValueError(f"{place}: no tile joins {', '.join(sorted(map(str, kinds)))}")
-    carrier, first = pair
-    key = tuple(int(c != carrier) for c in corners)
-    if key not in EDGE_OFFSETS:
-        raise ValueError(f"{place}: {carrier} and its neighbour cross diagonally")
-    return first + EDGE_OFFSETS[key]

@@ -14,6 +14,7 @@ import json
 
 import areas
 import stagegen
+from needs import Needs
 
 STAGE = 10  # a number of its own for the ground's seeds
 VEHICLES = [f"GroundEnemy{f}_{t}" for f in range(1, 5) for t in range(1, 5)] + ["GroundEnemy5"]
@@ -72,11 +73,14 @@ def forces():
 
 
 def main():
-    areas.AREAS[STAGE] = [(areas.town, 0, 125), (areas.islands, 125, 215),
-                          (areas.military, 215, 307)]
+    areas.AREAS[STAGE] = [(areas.town, 0, 125, "asphalt"), (areas.islands, 125, 215, "asphalt"),
+                          (areas.military, 215, 307, "asphalt")]
     stagegen.CLOUDS[STAGE] = 0.08
-    stage = stagegen.stage_map(STAGE)
     objects = forces()
+    # The ground fits the forces: roads under the vehicles, water under the boats.
+    needs = Needs.of({"layers": [{"objects": objects}]}, stagegen.WIDTH, stagegen.HEIGHT,
+                     stagegen.OFFSET_Y_PX / 16)
+    stage = stagegen.stage_map(STAGE, needs)
     stage["layers"][2]["name"] = "Ground forces"
     stage["layers"][2]["objects"] = objects
     stage["nextobjectid"] = len(objects) + 1

@@ -2,6 +2,7 @@
 
 #include "Expression.h"
 #include "Painter.h"
+#include "TerrainBook.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -86,7 +87,10 @@ class Reader {
         if (w[0] == "sheet") {
             book_.sheets.push_back({w.at(1), {}});
         } else if (w[0] == "tileset") {
-            book_.tilesets.push_back({w.at(1), w.size() > 2 ? std::stoi(w[2]) : 16, 16, {}});
+            Tileset tiles;
+            tiles.name = w.at(1);
+            tiles.columns = w.size() > 2 ? std::stoi(w[2]) : 16;
+            book_.tilesets.push_back(tiles);
         } else if (w[0] == "sprite" || w[0] == "tile") {
             block(w);
         } else if (w[0] == "at") {
@@ -94,8 +98,18 @@ class Reader {
             if (tileset().tiles.size() > id)
                 throw std::runtime_error("tile id " + w[1] + " is already taken");
             tileset().tiles.resize(id);
-        } else if (w[0] == "material") {
-            material(w);
+        } else if (TerrainBook::reads(w[0])) {
+            TerrainBook::Body body;
+            if (TerrainBook::hasBody(w[0])) {
+                std::vector<Line> lines = this->body("end");
+                for (const Line& line : lines)
+                    body.lines.push_back(line.text);
+                body.draw = [this, lines](Image& canvas,
+                                          const std::map<std::string, double>& vars) {
+                    paint(canvas, lines, vars);
+                };
+            }
+            terrain_.statement(w, body, tileset());
         } else if (w[0] == "anim") {
             Animation a{w.at(1), w.at(2), {}, {}};
             if (w.size() > 4 && w[3] == "speed")
@@ -159,6 +173,16 @@ class Reader {
                 s.pivotX = std::stod(h[5]);
                 s.pivotY = std::stod(h[6]);
             }
+            // tile NAME ground MATERIAL: a feature standing on that ground, which shows round it.
+            auto ground = std::find(h.begin(), h.end(), "ground");
+            if (isTile && ground != h.end()) {
+                terrain_.feature(tileset(), s.name, *(ground + 1), [&](Image& canvas, int frame) {
+                    std::map<std::string, double> frameVars = vars;
+                    frameVars["frame"] = frame;
+                    paint(canvas, lines, frameVars);
+                });
+                continue;
+            }
             if (drawn_.count(s.name))
                 throw std::runtime_error("'" + s.name + "' is drawn twice");
             paint(s.image, lines, vars);
@@ -174,7 +198,7 @@ class Reader {
 
     void paint(Image& canvas, const std::vector<Line>& lines,
                const std::map<std::string, double>& vars) {
-        Painter painter(palette_, drawn_, materials_);
+        Painter painter(palette_, drawn_);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             try {
                 auto w = split(substitute(lines[i].text, vars));
@@ -198,27 +222,6 @@ class Reader {
                                          e.what());
             }
         }
-    }
-
-    void material(const std::vector<std::string>& w) {
-        Material m;
-        m.name = w.at(1);
-        for (std::size_t i = 2; i < w.size(); ++i) {
-            if (w[i] == "base")
-                m.base = w.at(++i)[0];
-            else if (w[i] == "speck") {
-                char c = w.at(i + 1)[0];
-                m.specks.push_back({c, std::stod(w.at(i + 2))});
-                i += 2;
-            } else if (w[i] == "pattern") {
-                m.pattern = w.at(++i);
-                while (i + 1 < w.size())
-                    m.patternColours.push_back(w[++i][0]);
-            } else
-                throw std::runtime_error("unknown material word '" + w[i] + "'");
-        }
-        palette_.colour(m.base);
-        materials_[m.name] = m;
     }
 
     void state(const std::vector<std::string>& w) {
@@ -290,7 +293,7 @@ class Reader {
     std::size_t pos_ = 0;
     ArtBook book_;
     std::map<std::string, Image> drawn_;
-    std::map<std::string, Material> materials_;
+    TerrainBook terrain_{palette_, drawn_};
 };
 
 } // namespace

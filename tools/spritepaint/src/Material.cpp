@@ -2,6 +2,7 @@
 
 #include "Noise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,126 +15,172 @@ char colourAt(const std::vector<char>& colours, std::size_t i) {
     return colours[i];
 }
 
-void wrapSet(Image& img, int x, int y, Rgba8 c) {
-    img.set(((x % img.width) + img.width) % img.width, ((y % img.height) + img.height) % img.height,
-            c);
+bool covered(const Mask& mask, int n, int x, int y) {
+    return x < 0 || y < 0 || x >= n || y >= n || mask[static_cast<std::size_t>(y * n + x)];
 }
 
-void paintPattern(const Material& m, const Palette& pal, Image& img, std::uint32_t seed) {
+// Where a stamp may stand: inside the mask with a pixel to spare, so that the bands drawn along
+// an edge never cut one.
+Mask shrunk(const Mask& mask, int n) {
+    Mask inner(mask.size(), 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            inner[static_cast<std::size_t>(y * n + x)] =
+                covered(mask, n, x, y) && covered(mask, n, x - 1, y) &&
+                covered(mask, n, x + 1, y) && covered(mask, n, x, y - 1) &&
+                covered(mask, n, x, y + 1);
+    return inner;
+}
+
+void paintPattern(const Material& m, const Palette& pal, Image& img, const Mask& mask) {
     const int n = img.width;
     auto col = [&](std::size_t i) { return pal.colour(colourAt(m.patternColours, i)); };
-    if (m.pattern == "waves") {
-        for (int k = 0; k < 5; ++k) {
-            int x = static_cast<int>(random01(seed, k, 1) * n);
-            int y = static_cast<int>(random01(seed, k, 2) * n);
-            int len = 3 + static_cast<int>(random01(seed, k, 3) * 4);
-            for (int i = 0; i < len; ++i)
-                wrapSet(img, x + i, y - (i == 0 || i == len - 1 ? 0 : 1), col(0));
-            wrapSet(img, x + len / 2, y - 1, col(1));
-        }
-    } else if (m.pattern == "tufts") {
-        for (int k = 0; k < 7; ++k) {
-            int x = static_cast<int>(random01(seed, k, 1) * n);
-            int y = static_cast<int>(random01(seed, k, 2) * n);
-            wrapSet(img, x, y, col(0));
-            wrapSet(img, x - 1, y - 1, col(0));
-            wrapSet(img, x + 1, y - 1, col(1));
-        }
-    } else if (m.pattern == "trees") {
-        // Canopies on a grid jittered per variant: dark rim below, light crown above.
-        for (int gy = 0; gy < 3; ++gy)
-            for (int gx = 0; gx < 3; ++gx) {
-                int k = gy * 3 + gx;
-                double cx = gx * n / 3.0 + 2.5 + random01(seed, k, 1) * 2.0 + (gy % 2) * 2.0;
-                double cy = gy * n / 3.0 + 2.5 + random01(seed, k, 2) * 2.0;
-                double r = 2.6 + random01(seed, k, 3) * 1.0;
-                for (int dy = -4; dy <= 4; ++dy)
-                    for (int dx = -4; dx <= 4; ++dx) {
-                        double d = std::hypot(dx, dy);
-                        if (d > r)
-                            continue;
-                        int px = static_cast<int>(std::floor(cx)) + dx;
-                        int py = static_cast<int>(std::floor(cy)) + dy;
-                        Rgba8 c = col(1);
-                        if (dx + dy > r * 0.6)
-                            c = col(0);
-                        else if (dx + dy < -r * 0.5)
-                            c = col(2);
-                        wrapSet(img, px, py, c);
-                    }
-            }
-    } else if (m.pattern == "puffs") {
-        // Billows of cloud: shaded on their lower right, a bright crest on the upper left.
-        for (int k = 0; k < 3; ++k) {
-            int cx = static_cast<int>(random01(seed, k, 1) * n);
-            int cy = static_cast<int>(random01(seed, k, 2) * n);
-            double r = 4.0 + random01(seed, k, 3) * 3.0;
-            for (int dy = -7; dy <= 7; ++dy)
-                for (int dx = -7; dx <= 7; ++dx) {
-                    double d = std::hypot(dx, dy);
-                    if (d > r)
-                        continue;
-                    if (dx + dy > r * 0.7)
-                        wrapSet(img, cx + dx, cy + dy, col(0));
-                    else if (dx + dy < -r * 0.6)
-                        wrapSet(img, cx + dx, cy + dy, col(1));
-                }
-        }
-    } else if (m.pattern == "dunes") {
-        double phase = random01(seed, 0, 0) * 6.28;
+    for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
-            int y = static_cast<int>(n / 2 + 3 * std::sin(2 * 3.14159265 * x / n + phase));
-            wrapSet(img, x, y, col(0));
-            wrapSet(img, x, y + 1, col(1));
-        }
-    } else if (m.pattern == "cracks") {
-        for (int k = 0; k < 3; ++k) {
-            int x = static_cast<int>(random01(seed, k, 1) * n);
-            int y = static_cast<int>(random01(seed, k, 2) * n);
-            for (int i = 0; i < 5; ++i) {
-                wrapSet(img, x, y, col(0));
-                wrapSet(img, x + 1, y, col(1));
-                x += random01(seed, k, 10 + i) < 0.5 ? 1 : -1;
-                y += 1;
-            }
-        }
-    } else if (m.pattern == "rows") {
-        for (int x = 1; x < n; x += 4)
-            for (int y = 0; y < n; ++y) {
-                wrapSet(img, x, y, col(0));
-                if (random01(seed, x, y) < 0.3)
-                    wrapSet(img, x + 1, y, col(1));
-            }
-    } else if (m.pattern == "cobbles") {
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x)
+            if (!mask[static_cast<std::size_t>(y * n + x)])
+                continue;
+            if (m.pattern == "rows") {
+                // Furrows four pixels apart, the crop standing in every other pixel beside them.
+                if (x % 4 == 1)
+                    img.set(x, y, col(0));
+                else if (x % 4 == 2 && y % 2 == 0)
+                    img.set(x, y, col(1));
+            } else if (m.pattern == "cobbles") {
                 if (y % 4 == 3 || (x + (y / 4 % 2) * 4) % 8 == 7)
                     img.set(x, y, col(0));
-    } else if (!m.pattern.empty()) {
-        throw std::runtime_error("unknown pattern '" + m.pattern + "'");
-    }
+            } else if (m.pattern == "slabs") {
+                // Concrete cast in slabs of eight, the rows of joints staggered.
+                if (y % 8 == 7 || (x + (y / 8 % 2) * 4) % 8 == 7)
+                    img.set(x, y, col(0));
+            } else if (!m.pattern.empty()) {
+                throw std::runtime_error("unknown pattern '" + m.pattern + "'");
+            }
+        }
 }
 
 } // namespace
 
-Image Material::paint(const Palette& palette, int size, std::uint32_t seed) const {
-    Image img(size, size);
+void Material::paint(Image& canvas, const Palette& palette, std::uint32_t variant, int frame,
+                     const Mask& mask, const std::array<bool, 4>& corners) const {
+    const int n = canvas.width;
     const Rgba8 b = palette.colour(base);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Rgba8 c = b;
-            double r = random01(seed * 7919u + 17u, x, y);
-            for (const Speck& s : specks) {
-                if (r < s.density) {
-                    c = palette.colour(s.colour);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if (mask[static_cast<std::size_t>(y * n + x)])
+                canvas.set(x, y, b);
+    paintPattern(*this, palette, canvas, mask);
+    scatter(canvas, variant, frame, mask);
+    // Over the scattered stamps on each corner of the tile grid where the material lies, so
+    // that the shapes across a tile's corners are whole and the same in every tile sharing them.
+    static constexpr int Corner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const Stamp& stamp : lattice)
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (!corners[k])
+                continue;
+            const Image& picture = stamp.frame(frame);
+            const int x0 = Corner[k][0] * n - picture.width / 2;
+            const int y0 = Corner[k][1] * n - picture.height / 2;
+            for (int y = 0; y < picture.height; ++y)
+                for (int x = 0; x < picture.width; ++x) {
+                    const int cx = x0 + x, cy = y0 + y;
+                    if (canvas.inside(cx, cy) && mask[static_cast<std::size_t>(cy * n + cx)])
+                        canvas.set(cx, cy, blendOver(canvas.get(cx, cy), picture.get(x, y)));
+                }
+        }
+}
+
+void Material::scatter(Image& canvas, std::uint32_t variant, int frame, const Mask& mask) const {
+    if (stamps.empty() || spots <= 0)
+        return;
+    const int n = canvas.width;
+    const Mask room = shrunk(mask, n);
+    const std::uint32_t seed = hash3(nameHash(name), variant, 7);
+    double total = 0;
+    for (const Scatter& s : stamps)
+        total += s.weight;
+    const double spot = static_cast<double>(n) / spots;
+    for (int sy = 0; sy < spots; ++sy)
+        for (int sx = 0; sx < spots; ++sx) {
+            const int k = sy * spots + sx;
+            if (random01(seed, k, 1) >= chance)
+                continue;
+            double pick = random01(seed, k, 2) * total;
+            const Scatter* chosen = &stamps.back();
+            for (const Scatter& s : stamps) {
+                if (pick < s.weight) {
+                    chosen = &s;
                     break;
                 }
-                r -= s.density;
+                pick -= s.weight;
             }
-            img.set(x, y, c);
+            const Stamp& stamp = chosen->stamp;
+            const auto place = [&](int along, int size, double r) {
+                // Up to half a spot past its own, so that the stamps fall in no rows.
+                const double lo = (along - 0.5) * spot, hi = (along + 1.5) * spot - size;
+                const int at = static_cast<int>(std::lround(lo + (hi - lo) * r));
+                return std::clamp(at, 0, n - size);
+            };
+            const int x0 = place(sx, stamp.width(), random01(seed, k, 3));
+            const int y0 = place(sy, stamp.height(), random01(seed, k, 4));
+            bool fits = true;
+            for (const Image& f : stamp.frames)
+                for (int y = 0; y < f.height; ++y)
+                    for (int x = 0; x < f.width; ++x)
+                        fits = fits && (!f.opaque(x, y) ||
+                                        room[static_cast<std::size_t>((y0 + y) * n + x0 + x)]);
+            if (!fits)
+                continue;
+            // Each stamp keeps its own phase, so that glints come and go at different times.
+            const int phase = static_cast<int>(random01(seed, k, 5) * 16);
+            canvas.blit(stamp.frame(frame + phase), x0, y0);
         }
-    paintPattern(*this, palette, img, seed * 31u + 5u);
-    return img;
+}
+
+Material Material::parse(const std::vector<std::string>& w,
+                         const std::map<std::string, Stamp>& stamps, const Palette& palette) {
+    Material m;
+    m.name = w.at(1);
+    const auto keyword = [](const std::string& word) {
+        return word == "base" || word == "pattern" || word == "stamps" || word == "lattice" ||
+               word == "moving";
+    };
+    for (std::size_t i = 2; i < w.size(); ++i) {
+        if (w[i] == "base") {
+            m.base = w.at(++i)[0];
+        } else if (w[i] == "pattern") {
+            m.pattern = w.at(++i);
+            while (i + 1 < w.size() && !keyword(w[i + 1]))
+                m.patternColours.push_back(w[++i][0]);
+        } else if (w[i] == "stamps") {
+            m.spots = std::stoi(w.at(i + 1));
+            m.chance = std::stod(w.at(i + 2));
+            i += 2;
+            while (i + 1 < w.size() && !keyword(w[i + 1])) {
+                const std::string& entry = w[++i];
+                const auto colon = entry.find(':');
+                const std::string name = entry.substr(0, colon);
+                auto it = stamps.find(name);
+                if (it == stamps.end())
+                    throw std::runtime_error("no stamp '" + name + "'");
+                m.stamps.push_back({it->second, colon == std::string::npos
+                                                    ? 1.0
+                                                    : std::stod(entry.substr(colon + 1))});
+            }
+        } else if (w[i] == "lattice") {
+            while (i + 1 < w.size() && !keyword(w[i + 1])) {
+                auto it = stamps.find(w[++i]);
+                if (it == stamps.end())
+                    throw std::runtime_error("no stamp '" + w[i] + "'");
+                m.lattice.push_back(it->second);
+            }
+        } else if (w[i] == "moving") {
+            m.moving = true;
+        } else {
+            throw std::runtime_error("unknown material word '" + w[i] + "'");
+        }
+    }
+    palette.colour(m.base);
+    return m;
 }
 
 } // namespace spritepaint

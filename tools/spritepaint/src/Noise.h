@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace spritepaint {
 
@@ -21,6 +22,14 @@ inline double random01(std::uint32_t seed, int x, int y) {
     return static_cast<double>(
                hash3(seed, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)) >> 8) /
            16777216.0;
+}
+
+// A seed from a name (FNV-1a), so that each material or edge gets its own stamps.
+inline std::uint32_t nameHash(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
 }
 
 } // namespace spritepaint

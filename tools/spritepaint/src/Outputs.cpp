@@ -3,6 +3,8 @@
 #include "PngWriter.h"
 #include "ShelfPacker.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -56,6 +58,65 @@ void writeSheet(const Sheet& sheet, const std::string& contentDir) {
               {{"image", sheet.name + ".png"}, {"frames", frames}});
 }
 
+std::string hexColour(Rgba8 c) {
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+// Tiled's terrain sets: "ground" gives every tile's corners, "roads" the sides a road leaves by,
+// each as an index into the set's colours (0 for none) in Tiled's order: top, top right, right,
+// bottom right, bottom, bottom left, left, top left.
+nlohmann::json terrainSets(const Tileset& tileset) {
+    const auto colours = [](const std::vector<std::pair<std::string, Rgba8>>& names) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& [name, colour] : names)
+            list.push_back(
+                {{"name", name}, {"color", hexColour(colour)}, {"probability", 1}, {"tile", -1}});
+        return list;
+    };
+    const auto indexOf = [](const std::vector<std::pair<std::string, Rgba8>>& names,
+                            const std::string& name) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i].first == name)
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
+    nlohmann::json ground = nlohmann::json::array(), roads = nlohmann::json::array();
+    for (std::size_t id = 0; id < tileset.terrain.size(); ++id) {
+        const TileTerrain& t = tileset.terrain[id];
+        if (!t.corners[0].empty()) {
+            // Corners nw, ne, se, sw go to Tiled's top left, top right, bottom right, bottom left.
+            std::vector<int> wang(8, 0);
+            wang[7] = indexOf(tileset.grounds, t.corners[0]);
+            wang[1] = indexOf(tileset.grounds, t.corners[1]);
+            wang[3] = indexOf(tileset.grounds, t.corners[2]);
+            wang[5] = indexOf(tileset.grounds, t.corners[3]);
+            ground.push_back({{"tileid", id}, {"wangid", wang}});
+        }
+        if (std::any_of(t.roads.begin(), t.roads.end(), [](const auto& r) { return !r.empty(); })) {
+            std::vector<int> wang(8, 0);
+            for (std::size_t side = 0; side < 4; ++side)
+                wang[side * 2] = indexOf(tileset.roadKinds, t.roads[side]);
+            roads.push_back({{"tileid", id}, {"wangid", wang}});
+        }
+    }
+    nlohmann::json sets = nlohmann::json::array();
+    if (!ground.empty())
+        sets.push_back({{"name", "ground"},
+                        {"type", "corner"},
+                        {"tile", -1},
+                        {"colors", colours(tileset.grounds)},
+                        {"wangtiles", ground}});
+    if (!roads.empty())
+        sets.push_back({{"name", "roads"},
+                        {"type", "edge"},
+                        {"tile", -1},
+                        {"colors", colours(tileset.roadKinds)},
+                        {"wangtiles", roads}});
+    return sets;
+}
+
 void writeTileset(const Tileset& tileset, const std::string& contentDir) {
     const int n = tileset.tileSize;
     const int count = static_cast<int>(tileset.tiles.size());
@@ -71,9 +132,22 @@ void writeTileset(const Tileset& tileset, const std::string& contentDir) {
         if (t.name.empty())
             continue;
         picture.blit(t.image, id % tileset.columns * n, id / tileset.columns * n);
-        tiles.push_back(
-            {{"id", id},
-             {"properties", {{{"name", "name"}, {"type", "string"}, {"value", t.name}}}}});
+        nlohmann::json tile = {
+            {"id", id},
+            {"properties", {{{"name", "name"}, {"type", "string"}, {"value", t.name}}}}};
+        if (static_cast<std::size_t>(id) < tileset.terrain.size()) {
+            const TileTerrain& terrain = tileset.terrain[static_cast<std::size_t>(id)];
+            // Features are placed by hand, never by the editor's terrain brush.
+            if (terrain.feature)
+                tile["probability"] = 0;
+            if (!terrain.frames.empty()) {
+                nlohmann::json frames = nlohmann::json::array();
+                for (int frame : terrain.frames)
+                    frames.push_back({{"tileid", frame}, {"duration", tileset.frameMs}});
+                tile["animation"] = frames;
+            }
+        }
+        tiles.push_back(tile);
         table += "| " + std::to_string(id) + " | " + t.name + " |\n";
     }
     makeDir(contentDir + "/tiles");
@@ -92,7 +166,8 @@ void writeTileset(const Tileset& tileset, const std::string& contentDir) {
                {"tilecount", rows * tileset.columns},
                {"margin", 0},
                {"spacing", 0},
-               {"tiles", tiles}});
+               {"tiles", tiles},
+               {"wangsets", terrainSets(tileset)}});
     std::ofstream(contentDir + "/tiles/" + tileset.name + "-tiles.md") << table;
 }
 

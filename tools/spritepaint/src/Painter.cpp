@@ -26,34 +26,6 @@ void put(Image& img, int x, int y, Rgba8 c) {
     img.set(x, y, c.a == 0 ? c : blendOver(img.get(x, y), c));
 }
 
-// How far material B reaches into the tile from one edge, at position u along that edge. The
-// same curve on every edge tile keeps neighbours joined.
-double reach(double u) {
-    return 5.5 + 1.2 * std::sin(2 * Pi * u / 16.0) + 0.7 * std::sin(4 * Pi * u / 16.0 + 1.0);
-}
-
-bool inSide(const std::string& side, int x, int y, int n) {
-    if (side == "n")
-        return y < reach(x);
-    if (side == "s")
-        return n - 1 - y < reach(x);
-    if (side == "w")
-        return x < reach(y);
-    if (side == "e")
-        return n - 1 - x < reach(y);
-    throw std::runtime_error("unknown side '" + side + "'");
-}
-
-bool isOther(const std::string& side, int x, int y, int n) {
-    if (side.size() == 1)
-        return inSide(side, x, y, n);
-    if (side.rfind("in_", 0) == 0) {
-        std::string s = side.substr(3);
-        return inSide(s.substr(0, 1), x, y, n) && inSide(s.substr(1, 1), x, y, n);
-    }
-    return inSide(side.substr(0, 1), x, y, n) || inSide(side.substr(1, 1), x, y, n);
-}
-
 } // namespace
 
 const Image& Painter::sprite(const std::string& name) const {
@@ -63,51 +35,10 @@ const Image& Painter::sprite(const std::string& name) const {
     return it->second;
 }
 
-const Material& Painter::material(const std::string& name) const {
-    auto it = materials_.find(name);
-    if (it == materials_.end())
-        throw std::runtime_error("no material '" + name + "'");
-    return it->second;
-}
-
 Rgba8 Painter::colour(const std::string& word) const {
     if (word.size() != 1)
         throw std::runtime_error("'" + word + "' is not a palette character");
     return palette_.colour(word[0]);
-}
-
-void Painter::edge(Image& canvas, const std::vector<std::string>& w) const {
-    if (w.size() < 5)
-        throw std::runtime_error("edge needs: material other side seed");
-    const int n = canvas.width;
-    const auto seed = static_cast<std::uint32_t>(inum(w, 4));
-    const Image a = material(w[1]).paint(palette_, n, seed);
-    const Image b = material(w[2]).paint(palette_, n, seed + 101u);
-    const std::string& side = w[3];
-    Rgba8 foam{}, rim{};
-    for (std::size_t i = 5; i + 1 < w.size(); i += 2) {
-        if (w[i] == "foam")
-            foam = colour(w[i + 1]);
-        else if (w[i] == "rim")
-            rim = colour(w[i + 1]);
-    }
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            bool other = isOther(side, x, y, n);
-            Rgba8 c = other ? b.get(x, y) : a.get(x, y);
-            bool nearA = false, nearB = false;
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                int xx = std::clamp(x + dx, 0, n - 1), yy = std::clamp(y + dy, 0, n - 1);
-                bool o = isOther(side, xx, yy, n);
-                nearA |= !o;
-                nearB |= o;
-            }
-            if (other && nearA && foam.a)
-                c = blendOver(c, foam);
-            if (!other && nearB && rim.a)
-                c = blendOver(c, rim);
-            canvas.set(x, y, c);
-        }
 }
 
 void Painter::run(Image& canvas, const std::vector<std::string>& w,
@@ -274,12 +205,6 @@ void Painter::run(Image& canvas, const std::vector<std::string>& w,
                 if (std::hypot(dx, dy) <= r * (1 + rough * bump))
                     put(canvas, x, y, c);
             }
-    } else if (op == "material") {
-        canvas.blit(
-            material(w.at(1)).paint(palette_, canvas.width, static_cast<std::uint32_t>(inum(w, 2))),
-            0, 0);
-    } else if (op == "edge") {
-        edge(canvas, w);
     } else if (op == "text") {
         // text X Y SCALE COLOUR WORDS (an underscore stands for a space)
         int x = inum(w, 1), y = inum(w, 2), scale = inum(w, 3);

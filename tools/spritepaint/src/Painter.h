@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Image.h"
-#include "Material.h"
 #include "Palette.h"
 
 #include <map>
@@ -14,9 +13,8 @@ namespace spritepaint {
 // copied or turned into shadows, so wrecks, frames and shadows derive from their bodies.
 class Painter {
   public:
-    Painter(const Palette& palette, const std::map<std::string, Image>& finished,
-            const std::map<std::string, Material>& materials)
-        : palette_(palette), finished_(finished), materials_(materials) {}
+    Painter(const Palette& palette, const std::map<std::string, Image>& finished)
+        : palette_(palette), finished_(finished) {}
 
     // Draws one command. `rows` holds the lines of a grid command.
     void run(Image& canvas, const std::vector<std::string>& words,
@@ -24,13 +22,10 @@ class Painter {
 
   private:
     const Image& sprite(const std::string& name) const;
-    const Material& material(const std::string& name) const;
     Rgba8 colour(const std::string& word) const;
-    void edge(Image& canvas, const std::vector<std::string>& w) const;
 
     const Palette& palette_;
     const std::map<std::string, Image>& finished_;
-    const std::map<std::string, Material>& materials_;
 };
 
 } // namespace spritepaint
