@@ -9,7 +9,6 @@
 #include "playfield/Session.h"
 #include "playfield/ShakeAndFlash.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -47,30 +46,24 @@ void PlayfieldEffects::onDestroyed() {
     }
 }
 
+void FadingPeak::start(float peak, float seconds) {
+    if (seconds > 0 && peak > 0 && peak >= now()) {
+        _peak = peak;
+        _seconds = seconds;
+        _left = seconds;
+    }
+}
+
 void PlayfieldEffects::Shake(float seconds, float pixels) {
     pixels *= shareNow(engine());
-    if (seconds <= 0 || pixels < 1) {
-        return;
-    }
-    const float now = _shakeSeconds > 0 ? _shakePixels * _shakeLeft / _shakeSeconds : 0;
-    if (pixels >= now) {
-        _shakeSeconds = seconds;
-        _shakeLeft = seconds;
-        _shakePixels = pixels;
+    // Less than a pixel would not move the picture at all.
+    if (pixels >= 1) {
+        _shake.start(pixels, seconds);
     }
 }
 
 void PlayfieldEffects::Flash(float alpha, float seconds) {
-    alpha *= shareNow(engine());
-    if (seconds <= 0 || alpha <= 0) {
-        return;
-    }
-    const float now = _flashSeconds > 0 ? _flashAlpha * _flashLeft / _flashSeconds : 0;
-    if (alpha >= now) {
-        _flashSeconds = seconds;
-        _flashLeft = seconds;
-        _flashAlpha = alpha;
-    }
+    _flash.start(alpha * shareNow(engine()), seconds);
 }
 
 void PlayfieldEffects::ShowPoints(int points, engine::Vec3 at) {
@@ -84,10 +77,10 @@ void PlayfieldEffects::ShowPoints(int points, engine::Vec3 at) {
 }
 
 engine::Vec2 PlayfieldEffects::ShakeOffset() const {
-    if (_shakeLeft <= 0) {
+    const float reach = std::round(_shake.now());
+    if (reach <= 0) {
         return {};
     }
-    const float reach = std::round(_shakePixels * _shakeLeft / _shakeSeconds);
     const auto step = engine().clock().frame() / ShakeStepFrames;
     const engine::Vec2 direction = ShakeDirections[step % ShakeDirections.size()];
     return {direction.x * reach, direction.y * reach};
@@ -97,18 +90,19 @@ void PlayfieldEffects::onUpdate() {
     // On the unscaled clock: a pause or a game over lets the picture settle instead of holding
     // it off centre.
     const float dt = engine().clock().unscaledDelta();
-    _shakeLeft = std::max(0.0f, _shakeLeft - dt);
-    _flashLeft = std::max(0.0f, _flashLeft - dt);
+    _shake.tick(dt);
+    _flash.tick(dt);
     if (engine::Camera* camera = engine::Camera::main(scene())) {
         camera->drawOffset = ShakeOffset();
     }
     if (engine::Sprite* flash = _flashSprite.get()) {
-        const bool shown = _flashLeft > 0;
+        const float alpha = _flash.now();
+        const bool shown = alpha > 0;
         if (flash->gameObject().activeSelf() != shown) {
             flash->gameObject().setActive(shown);
         }
         if (shown) {
-            flash->color.a = _flashAlpha * _flashLeft / _flashSeconds;
+            flash->color.a = alpha;
         }
     }
 }

@@ -12,6 +12,20 @@ struct Template;
 
 namespace game {
 
+// A strength that dies away linearly over its seconds; a weaker start never cuts a stronger
+// one short.
+class FadingPeak {
+  public:
+    void start(float peak, float seconds);
+    void tick(float dt) { _left = _left > dt ? _left - dt : 0; }
+    float now() const { return _left > 0 ? _peak * _left / _seconds : 0; }
+
+  private:
+    float _peak = 0;
+    float _seconds = 0;
+    float _left = 0;
+};
+
 // The game scene's purely visual feedback: the picture of the world shaking under big
 // blasts, a white flash over the playfield, and points rising from each kill. None of it
 // touches what the game simulates (the world, its random numbers, its events), so a game
@@ -47,12 +61,9 @@ class PlayfieldEffects : public engine::Behaviour {
     const engine::Template* _pointsPrefab = nullptr;
     // A white sheet over the view, drawn under the enemy projectiles so that none is hidden.
     engine::Ref<engine::Sprite> _flashSprite;
-    float _shakeLeft = 0;
-    float _shakeSeconds = 0;
-    float _shakePixels = 0;
-    float _flashLeft = 0;
-    float _flashSeconds = 0;
-    float _flashAlpha = 0;
+    // Canvas pixels of the shake, alpha of the flash.
+    FadingPeak _shake;
+    FadingPeak _flash;
 };
 
 } // namespace game

@@ -125,4 +125,40 @@ TEST(DrawOrderTest, EnemyProjectilesDrawOverEverythingElse) {
     }
 }
 
+// The blasts grow to the size of what blew up, a boss's last one to the width of the view: the
+// helicopter must stay in sight through them, its shadow on the ground apart.
+TEST(DrawOrderTest, TheHelicopterDrawsOverEveryBlast) {
+    const ContentOrders content;
+    const json* player = nullptr;
+    for (const json& object : content.scenes().at("GameScene")["objects"]) {
+        if (!object.contains("children")) {
+            continue;
+        }
+        for (const json& child : object["children"]) {
+            if (child.value("name", "") == "Player") {
+                player = &child;
+            }
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    std::vector<int> helicopter;
+    for (const json& part : (*player)["children"]) {
+        if (part.value("name", "") != "Shadow") {
+            content.ordersOf(part, helicopter);
+        }
+    }
+    ASSERT_FALSE(helicopter.empty());
+    const int lowestPart = *std::min_element(helicopter.begin(), helicopter.end());
+    std::set<std::string> blasts = content.named("_explosionPrefab");
+    blasts.merge(content.named("_bigExplosionPrefab"));
+    ASSERT_TRUE(blasts.contains("BossExplosionLarge"));
+    for (const std::string& name : blasts) {
+        std::vector<int> orders;
+        content.ordersOf(content.templates().at(name), orders);
+        for (int order : orders) {
+            EXPECT_LT(order, lowestPart) << name;
+        }
+    }
+}
+
 } // namespace
