@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang-format
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev nlohmann-json3-dev libvorbis-dev
-    libgtest-dev libgmock-dev libbenchmark-dev python3
+    libgtest-dev libgmock-dev libbenchmark-dev python3 appstream desktop-file-utils
 )
 # A script that needs more (the clang checks) names it: scripts/install-deps.sh clang ...
 packages+=("$@")

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Checks the browser build (scripts/web-build.sh) in headless Chromium as a phone: the download's
 # size, the title, touch, the back gesture, a hidden page, rotation, the store across reloads
-# and a browser restart, start-up failures shown on the page (web/check.cjs). The title screen
-# goes to docs/screenshots/web.png. Installs Debian's chromium and npm's playwright-core (into
-# build-web/node_modules) when missing. Every check that breaks fails the run.
+# and a browser restart, start-up failures shown on the page (web/check.cjs). Its pictures go
+# to build-web/screenshots/; with --update-docs, a passing check then copies the title screen's
+# over the README's docs/screenshots/web.png. Installs Debian's chromium and npm's
+# playwright-core (into build-web/node_modules) when missing. Every check that breaks fails the
+# run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-web"
+update_docs=""
+for arg in "$@"; do
+    case "$arg" in
+    --update-docs) update_docs=yes ;;
+    *)
+        echo "web check: unknown option \"$arg\" (the only one is --update-docs)" >&2
+        exit 2
+        ;;
+    esac
+done
 # A free port unless one is given, so that two checks on one machine do not meet.
 port=${PORT:-$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')}
 
@@ -49,6 +61,10 @@ if [ -z "$serving" ]; then
     exit 1
 fi
 
-mkdir -p docs/screenshots
+mkdir -p "$out/screenshots"
 CHROMIUM=$(command -v chromium) node web/check.cjs "http://127.0.0.1:$port/skyrotor.html" \
-    "$out" "$root/docs/screenshots" "$out/node_modules"
+    "$out" "$out/screenshots" "$out/node_modules"
+if [ -n "$update_docs" ]; then
+    cp "$out/screenshots/web.png" docs/screenshots/web.png
+    echo "Updated docs/screenshots/web.png"
+fi

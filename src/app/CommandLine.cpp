@@ -221,13 +221,46 @@ const std::vector<Flag>& flags() {
     return all;
 }
 
+// Short spellings of a few flags, as people type them out of habit.
+const std::map<std::string, std::string>& shortNames() {
+    static const std::map<std::string, std::string> all{{"-h", "--help"}};
+    return all;
+}
+
 const Flag* findFlag(const std::string& name) {
+    const auto shortName = shortNames().find(name);
+    const std::string& longName = shortName == shortNames().end() ? name : shortName->second;
     for (const Flag& f : flags()) {
-        if (f.name == name) {
+        if (f.name == longName) {
             return &f;
         }
     }
     return nullptr;
+}
+
+// The keyboard in a window, as the help's second table.
+struct KeyHelp {
+    const char* keys;
+    const char* does;
+};
+constexpr KeyHelp WindowKeys[] = {
+    {"arrows or WASD", "steer the helicopter"},
+    {"Space or Z, held", "fire"},
+    {"arrows, Return or Space", "move between buttons, press one"},
+    {"Esc or P", "pause and resume a game"},
+    {"Esc", "back, in the menus"},
+    {"F11", "full screen on and off"},
+};
+
+constexpr std::size_t HelpWidth = 80;
+constexpr std::size_t HelpTextColumn = 34;
+
+// A row of a help table: the left part, then the text from HelpTextColumn on (or two spaces
+// after a longer left part), wrapped at the help's width.
+std::string helpRow(const std::string& left, const std::string& text) {
+    std::string row = "  " + left;
+    row.resize(std::max(row.size() + 2, HelpTextColumn), ' ');
+    return wrapText(text, row, std::string(HelpTextColumn, ' '), HelpWidth);
 }
 
 // Flags that only make sense without a window.
@@ -314,14 +347,58 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     return options;
 }
 
+std::string wrapText(const std::string& text, const std::string& first, const std::string& indent,
+                     std::size_t width) {
+    std::string out;
+    std::string line = first;
+    // Whether the line holds a word yet: a word too long for any line stands alone on one.
+    bool lineHasWord = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) {
+            const std::string word = text.substr(start, end - start);
+            if (lineHasWord && line.size() + 1 + word.size() > width) {
+                out += line + "\n";
+                line = indent;
+                lineHasWord = false;
+            }
+            line += (lineHasWord ? " " : "") + word;
+            lineHasWord = true;
+        }
+        start = end + 1;
+    }
+    return out + line + "\n";
+}
+
 std::string helpText() {
     std::string out = "Usage: skyrotor [options]\n\nOptions:\n";
     for (const Flag& f : flags()) {
-        std::string left = "  " + f.name + (f.value.empty() ? "" : " " + f.value);
-        left.resize(std::max<std::size_t>(left.size() + 2, 34), ' ');
-        out += left + f.help + "\n";
+        std::string left = f.name;
+        for (const auto& [shortName, longName] : shortNames()) {
+            if (longName == f.name) {
+                left += ", " + shortName;
+            }
+        }
+        out += helpRow(left + (f.value.empty() ? "" : " " + f.value), f.help);
+    }
+    out += "\nKeys in the window:\n";
+    for (const KeyHelp& key : WindowKeys) {
+        out += helpRow(key.keys, key.does);
     }
     return out;
+}
+
+std::string commaList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
+
+std::string namesHelp(const std::string& heading, const std::vector<std::string>& names) {
+    return heading + ":\n" + wrapText(commaList(names), "  ", "  ", HelpWidth);
 }
 
 } // namespace app

@@ -48,7 +48,18 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                             const std::string& defaultContentDir,
                                             std::string& error);
 
-// Every flag with a line of text.
+// Every flag with its text, then the keys of the window; no line is wider than 80 columns.
 std::string helpText();
+
+// "a, b, c".
+std::string commaList(const std::vector<std::string>& names);
+
+// A heading and the names under it, comma-separated and wrapped like the help.
+std::string namesHelp(const std::string& heading, const std::vector<std::string>& names);
+
+// text's words after first, wrapped so that no line is wider than width (a single word longer
+// than that stands alone); lines after the first start with indent. Ends with a newline.
+std::string wrapText(const std::string& text, const std::string& first, const std::string& indent,
+                     std::size_t width);
 
 } // namespace app

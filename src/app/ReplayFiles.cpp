@@ -10,13 +10,6 @@
 
 namespace app {
 
-namespace {
-
-// Hours of play at 60 frames a second take a few megabytes.
-constexpr std::size_t MaxReplayBytes = std::size_t{256} << 20;
-
-} // namespace
-
 replay::Replay replayStart(const ReplayFit& fit, std::uint64_t seed) {
     replay::Replay start;
     start.gameVersion = fit.gameVersion;

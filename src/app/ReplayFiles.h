@@ -3,12 +3,16 @@
 #include "engine/Content.h"
 #include "replay/Replay.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace app {
+
+// Hours of play at 60 frames a second take a few megabytes.
+constexpr std::size_t MaxReplayBytes = std::size_t{256} << 20;
 
 // What a replay must match to be played: this game's version and its content.
 struct ReplayFit {

@@ -41,10 +41,6 @@ int main(int argc, char** argv) {
         std::cerr << "skyrotor: " << error << '\n';
         return 2;
     }
-    if (options->help) {
-        std::cout << app::helpText();
-        return 0;
-    }
     if (options->version) {
         std::cout << "skyrotor " << SKYROTOR_VERSION << '\n';
         return 0;
@@ -58,6 +54,12 @@ int main(int argc, char** argv) {
     auto faults = engine::loadContent(options->contentDir, registry, content, game::GameScenes(),
                                       options->checkContent ? engine::StageMaps::AtLoad
                                                             : engine::StageMaps::OnFirstUse);
+    if (options->help) {
+        // The scene and stage names come from the content, so the help shows what it holds.
+        std::cout << app::helpText() << '\n'
+                  << app::startNamesHelp(content, faults.empty(), options->contentDir);
+        return 0;
+    }
     if (options->checkContent) {
         // Starting the game reads headers only; the check decodes every picture and sound.
         for (std::string& fault : app::checkMedia(content)) {

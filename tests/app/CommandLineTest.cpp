@@ -101,9 +101,56 @@ TEST(CommandLineTest, WrongFlagsAndValuesAreOneLineErrors) {
     }
 }
 
+TEST(CommandLineTest, DashHIsHelp) {
+    std::string error;
+    const auto c = parse({"-h"}, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_TRUE(c->help);
+    EXPECT_NE(app::helpText().find("  --help, -h "), std::string::npos);
+}
+
+TEST(CommandLineTest, HelpFitsEightyColumnsAndNamesTheWindowKeys) {
+    const std::string help = app::helpText();
+    std::size_t start = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+        start = end + 1;
+    }
+    // The input script's long text goes on over lines indented under its first.
+    EXPECT_NE(help.find("\n                                  "), std::string::npos);
+    const std::string keys = help.substr(help.find("Keys in the window:"));
+    for (const char* key : {"\n  F11 ", "\n  Esc or P ", "\n  Esc "}) {
+        EXPECT_NE(keys.find(key), std::string::npos) << key;
+    }
+}
+
+struct Wrapping {
+    const char* text;
+    std::size_t width;
+    const char* expected;
+};
+
+TEST(CommandLineTest, WrapsWordsAtTheWidth) {
+    const std::vector<Wrapping> cases{
+        {"one two three", 80, "> one two three\n"},
+        // "> one two" is 9 wide: it fits exactly, and the next word goes on.
+        {"one two three", 9, "> one two\n  three\n"},
+        {"one two three", 8, "> one\n  two\n  three\n"},
+        // A word wider than the line stands alone rather than being cut.
+        {"a longlonglongword b", 6, "> a\n  longlonglongword\n  b\n"},
+        {"  spaced   out  ", 80, "> spaced out\n"},
+        {"", 80, "> \n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::wrapText(c.text, "> ", "  ", c.width), c.expected) << c.text;
+    }
+}
+
 TEST(CommandLineTest, HelpHasALineForEveryFlag) {
     const std::string help = app::helpText();
-    for (const char* flag : {"--help",
+    for (const char* flag : {"--help, -h",
                              "--version",
                              "--headless",
                              "--frames N",

@@ -73,7 +73,16 @@ elseif(CHECK STREQUAL "bad_flag")
     expect_one_line_error("--fly" 2 "unknown option")
     expect_one_line_error("--headless;--frames;ten" 2 "--frames")
     expect_one_line_error("--invincible" 2 "needs --headless")
-    expect_one_line_error("${quick};--scene;NoSuchScene" 2 "NoSuchScene")
+    expect_one_line_error("${quick};--scene;NoSuchScene" 2 "NoSuchScene.*scenes: EndingScene")
+    # Only a stage map is a stage, not any template.
+    expect_one_line_error("${quick};--stage;AirExplosionLarge" 2 "no stage named.*stages: Stage1")
+elseif(CHECK STREQUAL "help")
+    # The help names the window's keys and the scenes and stages of the content it found.
+    execute_process(COMMAND "${SKYROTOR}" -h RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT err STREQUAL "" OR NOT out MATCHES "\n  F11 .*\n  Stage1, ")
+        message(FATAL_ERROR "-h: exit ${rc}\n${out}${err}")
+    endif()
 elseif(CHECK STREQUAL "bad_script")
     file(WRITE "${WORK}/script.txt" "# fine\n10 down 1 2\n11 hop\n")
     expect_one_line_error("${quick};--input;${WORK}/script.txt" 2 "script.txt:3: unknown command")

@@ -3,6 +3,7 @@
 #include "engine/Content.h"
 #include "engine/EscapedText.h"
 #include "engine/sdl/MediaDecoder.h"
+#include "engine/sdl/StderrHold.h"
 
 #include <SDL.h>
 #include <iostream>
@@ -39,16 +40,22 @@ int mixerVolume(float volume) {
 } // namespace
 
 MixerAudio::MixerAudio() : generation_(Channels + 1, 0) {
+    // What the sound libraries print while they look for a device is shown only when one
+    // opens; without one, the game's own line says so.
+    StderrHold libraries;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        libraries.release(false);
         std::cerr << "no sound: " << SDL_GetError() << '\n';
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0 &&
         Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        libraries.release(false);
         std::cerr << "no sound: " << Mix_GetError() << '\n';
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
+    libraries.release(true);
     Mix_AllocateChannels(Channels);
     open_ = true;
 }
