@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/EscapedText.h"
+#include "game/PlayerOptions.h"
 #include "session/GameManager.h"
 
 #include <algorithm>
@@ -96,6 +97,17 @@ std::string setScreen(CommandLine& c, const std::string& v) {
     return {};
 }
 
+std::string setPixelScale(CommandLine& c, const std::string& v) {
+    if (v == "whole") {
+        c.pixelScale = engine::PixelScale::Whole;
+    } else if (v == "fill") {
+        c.pixelScale = engine::PixelScale::Fill;
+    } else {
+        return "\"" + v + "\" is not whole or fill";
+    }
+    return {};
+}
+
 std::string setScreenshot(CommandLine& c, const std::string& v) {
     const auto colon = v.find(':');
     const auto frame =
@@ -151,6 +163,10 @@ const std::vector<Flag>& flags() {
                       : "\"" + v + "\" is not a number of seconds above 0, at most 1";
          }},
         {"--screen", "WxH", "headless: the screen's size in pixels (default 1280x2280)", setScreen},
+        {"--pixel-scale", "whole|fill",
+         "headless: scale the picture by whole numbers with the frame around it, as a desktop "
+         "window does by default, or fill the screen (default fill)",
+         setPixelScale},
         {"--seed", "N", "seed of the random numbers (default 1)",
          [](CommandLine& c, const std::string& v) {
              const auto s = wholeNumber<std::uint64_t>(v);
@@ -265,7 +281,8 @@ std::string helpRow(const std::string& left, const std::string& text) {
 
 // Flags that only make sense without a window.
 std::string headlessOnlyFlagUsed(const std::vector<std::string>& given) {
-    for (const char* name : {"--step", "--screen", "--input", "--screenshot", "--invincible"}) {
+    for (const char* name :
+         {"--step", "--screen", "--pixel-scale", "--input", "--screenshot", "--invincible"}) {
         for (const std::string& g : given) {
             if (g == name) {
                 return g;
@@ -386,6 +403,8 @@ std::string helpText() {
     for (const KeyHelp& key : WindowKeys) {
         out += helpRow(key.keys, key.does);
     }
+    out += "\nKept in store.json (a value of the wrong type or out of range gives the default):\n";
+    out += game::StoreKeysHelp();
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PixelScale.h"
 #include "game/LaunchOptions.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ struct CommandLine {
     float step = 1.0f / 60.0f;
     int screenWidth = 1280;
     int screenHeight = 2280;
+    // How a headless screenshot scales the canvas; a window follows the stored choice.
+    engine::PixelScale pixelScale = engine::PixelScale::Fill;
     std::uint64_t seed = 1;
     std::string inputFile;
     // Where to write the replay of this run; empty for none.

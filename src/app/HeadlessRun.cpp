@@ -68,8 +68,8 @@ class ScreenshotTaker {
         }
         for (auto it = first; it != last; ++it) {
             std::string error;
-            if (!picture_->save(list, engine.display().resolutionWidth(),
-                                engine.display().resolutionHeight(), it->second, error)) {
+            if (!picture_->save(list, display.resolutionWidth(), display.resolutionHeight(),
+                                display.pixelScale(), it->second, error)) {
                 std::cerr << engine::escapedLine(error) << '\n';
                 failed_ = true;
             }
@@ -120,6 +120,7 @@ int runHeadless(const RunSettings& settings) {
     headless.setStep(options.step);
     headless.audio().setRecording(false);
     engine.display().setScreenSize(options.screenWidth, options.screenHeight);
+    engine.display().setPixelScale(options.pixelScale);
     if (toPlay && !toPlay->frames.empty()) {
         engine.display().setScreenSize(toPlay->frames.front().screenWidth,
                                        toPlay->frames.front().screenHeight);
@@ -155,7 +156,7 @@ int runHeadless(const RunSettings& settings) {
     }
     const std::uint64_t startFrame = engine.clock().frame();
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
-           !(playback && playback->finished())) {
+           !(playback && playback->finished()) && !engine.quitRequested()) {
         const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {

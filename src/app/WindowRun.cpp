@@ -8,6 +8,7 @@
 #include "engine/sdl/WindowHost.h"
 #include "replay/ReplayPlayer.h"
 #include "screens/ApplicationResolution.h"
+#include "screens/ScreenOptions.h"
 
 #include <chrono>
 #include <iostream>
@@ -33,6 +34,8 @@ int runWindow(const RunSettings& settings) {
                           options.seed);
     host->attach(engine);
     game::ApplicationResolution::apply(engine);
+    engine.display().setDesktop(true);
+    game::ApplyScreenOptions(engine);
     if (options.events) {
         engine.events().setSink(&std::cout);
     }
@@ -71,6 +74,9 @@ int runWindow(const RunSettings& settings) {
     auto nextFrame = Clock::now();
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
            !(playback && playback->finished()) && host->step()) {
+        if (!playback) {
+            game::KeepFullScreenChoice(engine);
+        }
         const int fps = engine.display().targetFrameRate();
         if (fps > 0) {
             nextFrame += std::chrono::duration_cast<Clock::duration>(

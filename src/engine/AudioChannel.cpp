@@ -9,14 +9,19 @@ namespace engine {
 void AudioChannel::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (voice_ != 0) {
-        engine().audio().setVolume(voice_, volume_);
+        engine().audio().setVolume(voice_, volume_ * gain_);
     }
+}
+
+void AudioChannel::setGain(float gain) {
+    gain_ = std::clamp(gain, 0.0f, 1.0f);
+    setVolume(volume_);
 }
 
 void AudioChannel::play() {
     stop();
     if (clip != nullptr) {
-        voice_ = engine().audio().play(*clip, volume_, loop);
+        voice_ = engine().audio().play(*clip, volume_ * gain_, loop);
     }
 }
 
@@ -34,7 +39,8 @@ bool AudioChannel::isPlaying() const {
 void AudioChannel::playOneShot(const SoundClip& oneShot, float volumeScale) {
     AudioDevice& audio = engine().audio();
     std::erase_if(oneShots_, [&](AudioDevice::Voice v) { return !audio.playing(v); });
-    oneShots_.push_back(audio.play(oneShot, volume_ * std::clamp(volumeScale, 0.0f, 1.0f), false));
+    oneShots_.push_back(
+        audio.play(oneShot, volume_ * std::clamp(volumeScale, 0.0f, 1.0f) * gain_, false));
 }
 
 void AudioChannel::onDestroyed() {

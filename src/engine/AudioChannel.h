@@ -24,6 +24,11 @@ class AudioChannel : public Behaviour {
     bool isPlaying() const;
     void playOneShot(const SoundClip& oneShot, float volumeScale);
 
+    // The player's level for everything the channel plays, 0 to 1: multiplies the volume on
+    // its way to the device, so the volume the game sets and reads stays its own.
+    float gain() const { return gain_; }
+    void setGain(float gain);
+
     // Content's volume goes through the same clamp as setVolume.
     void onCreated() override { setVolume(volume_); }
     void onDestroyed() override;
@@ -31,6 +36,7 @@ class AudioChannel : public Behaviour {
   private:
     friend void registerEngineBehaviours(Registry& registry);
     float volume_ = 1;
+    float gain_ = 1;
     AudioDevice::Voice voice_ = 0;
     std::vector<AudioDevice::Voice> oneShots_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PixelScale.h"
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -44,6 +46,17 @@ class Display {
         return resolutionHeight_ > 0 ? resolutionHeight_ : screenHeight_;
     }
     bool fullScreen() const { return fullScreen_; }
+    // A desktop window follows it at once (F11 switches it there too).
+    void setFullScreen(bool on) { fullScreen_ = on; }
+
+    // The game runs in a desktop window, where the player chooses full screen or a window, the
+    // pixel scale and vertical sync, and may quit from the title; a browser's page offers
+    // none of it.
+    bool desktop() const { return desktop_; }
+    void setDesktop(bool desktop) { desktop_ = desktop; }
+
+    PixelScale pixelScale() const { return pixelScale_; }
+    void setPixelScale(PixelScale scale) { pixelScale_ = scale; }
 
     // The canvas is never made larger than this a side: on a screen of extreme shape
     // (16384 x 1) it would take gigabytes and more than any renderer's largest texture. The
@@ -69,6 +82,8 @@ class Display {
     int resolutionWidth_ = 0;
     int resolutionHeight_ = 0;
     bool fullScreen_ = false;
+    PixelScale pixelScale_ = PixelScale::Fill;
+    bool desktop_ = false;
     int largestCanvasSide_ = LargestCanvasSide;
     int vSyncCount_ = 1;
     int targetFrameRate_ = -1;

@@ -4,6 +4,7 @@
 #include "engine/render/CanvasLayout.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -39,8 +40,13 @@ void Engine::replaceScene(const std::string& name) {
     if (t == nullptr) {
         throw std::runtime_error("no scene named '" + escapedText(name) + "' in the content");
     }
+    pace_ = 1;
     Scene& scene = startEmptyScene(name);
     scene.populate(*t);
+}
+
+void Engine::setPace(float pace) {
+    pace_ = std::clamp(pace, 0.5f, 1.0f);
 }
 
 void Engine::resizeScreen(int width, int height) {
@@ -54,7 +60,7 @@ void Engine::resizeScreen(int width, int height) {
     const PictureLayout layout =
         layoutPicture(canvasW, canvasH, static_cast<float>(display_.resolutionWidth()),
                       static_cast<float>(display_.resolutionHeight()), static_cast<float>(width),
-                      static_cast<float>(height));
+                      static_cast<float>(height), display_.pixelScale());
     events_.emit("resize", {{"width", width},
                             {"height", height},
                             {"canvas_width", canvasW},

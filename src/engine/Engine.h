@@ -92,6 +92,16 @@ class Engine {
     // The game's own pause holds the sound too, whether or not the engine is paused.
     void setSoundHeld(bool held);
 
+    // Seconds of play per second of real time, 0.5 to 1: a window's or browser's loop runs its
+    // fixed steps this much slower (a speed assist), so every step is the same as at full
+    // speed and a replay plays back alike. Each new scene starts at 1.
+    float pace() const { return pace_; }
+    void setPace(float pace);
+
+    // The player asked to leave the game (the title's Quit): the host ends its run.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // One frame of dt unscaled seconds: ui, starts, updates, sequences, contacts, drawing,
     // end-of-frame waits, removals, then a requested scene change.
     void frame(float dt);
@@ -119,6 +129,8 @@ class Engine {
     Store* storeOverride_ = nullptr;
     bool paused_ = false;
     bool soundHeld_ = false;
+    bool quitRequested_ = false;
+    float pace_ = 1;
     bool canvasCapSaid_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelPlacement.h"
+#include "engine/ui/PictureSurround.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -104,6 +105,10 @@ void registerEngineBehaviours(Registry& registry) {
         .field("trackSprite", &Slider::trackSprite)
         .field("fillSprite", &Slider::fillSprite)
         .field("handleSprite", &Slider::handleSprite);
+    registry.add<PictureSurround>("PictureSurround")
+        .field("panel", &PictureSurround::panel)
+        .field("leftRail", &PictureSurround::leftRail)
+        .field("rightRail", &PictureSurround::rightRail);
 }
 
 } // namespace engine

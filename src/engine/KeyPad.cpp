@@ -12,6 +12,8 @@ namespace {
 // A stick must be pushed this far to steer (worn sticks rest off centre) or to step the focus.
 constexpr float DeadZone = 0.25f;
 constexpr float FocusStepAt = 0.6f;
+// Held slow-steer button: the share of the steering left.
+constexpr float SlowSteer = 0.5f;
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -38,7 +40,7 @@ float axis(bool negative, bool positive) {
 } // namespace
 
 std::optional<Key> keyNamed(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Key>, 15> Names{{
+    static constexpr std::array<std::pair<std::string_view, Key>, 16> Names{{
         {"Left", Key::Left},
         {"Right", Key::Right},
         {"Up", Key::Up},
@@ -54,6 +56,7 @@ std::optional<Key> keyNamed(std::string_view name) {
         {"Return", Key::Return},
         {"Escape", Key::Escape},
         {"AC Back", Key::Back},
+        {"Left Shift", Key::LeftShift},
     }};
     return named(Names, name);
 }
@@ -218,7 +221,9 @@ void KeyPad::fill(Input::Sample& sample) {
     const float y = axis(keyHeld(Key::Down) || keyHeld(Key::S) || padHeld(PadButton::DpadDown),
                          keyHeld(Key::Up) || keyHeld(Key::W) || padHeld(PadButton::DpadUp)) +
                     stickAxis(stick_.y);
-    sample.steer = {std::clamp(x, -1.0f, 1.0f), std::clamp(y, -1.0f, 1.0f)};
+    const float slow =
+        keyHeld(Key::LeftShift) || padHeld(PadButton::LeftShoulder) ? SlowSteer : 1.0f;
+    sample.steer = {std::clamp(x, -1.0f, 1.0f) * slow, std::clamp(y, -1.0f, 1.0f) * slow};
     sample.fire =
         keyHeld(Key::Space) || keyHeld(Key::Z) || padHeld(PadButton::A) || padHeld(PadButton::X);
     sample.focusX = std::exchange(focusX_, 0);

@@ -25,6 +25,7 @@ enum class Key : unsigned char {
     Return,
     Escape,
     Back,
+    LeftShift,
     Count
 };
 enum class PadButton : unsigned char {
@@ -54,7 +55,8 @@ std::optional<PadButton> padButtonNamed(std::string_view name);
 // What the keyboard and gamepads mean to the game, from their presses and releases: arrows,
 // WASD, the d-pad and the left stick steer and step the interface's focus; Space, Z and the
 // pad's A and X fire; Return, Space and A press the focused control; Esc, the back key and
-// the pad's B go back; P and Start pause. Both hosts feed it, so a scripted key does what a
+// the pad's B go back; P and Start pause; Left Shift and the pad's left shoulder, held,
+// halve the steering for precise dodging. Both hosts feed it, so a scripted key does what a
 // real one does.
 class KeyPad {
   public:

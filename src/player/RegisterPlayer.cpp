@@ -1,6 +1,7 @@
 #include "player/RegisterPlayer.h"
 
 #include "engine/Registry.h"
+#include "player/HitPointMarker.h"
 #include "player/PlayerController.h"
 #include "player/ShotController.h"
 
@@ -11,6 +12,7 @@ void registerPlayer(engine::Registry& registry) {
         .field("_shotPrefabs", &PlayerController::_shotPrefabs)
         .field("_explosion", &PlayerController::_explosion);
     registry.add<ShotController>("ShotController");
+    registry.add<HitPointMarker>("HitPointMarker");
 }
 
 } // namespace game

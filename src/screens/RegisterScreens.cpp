@@ -2,9 +2,12 @@
 
 #include "engine/Registry.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/EndingManager.h"
 #include "screens/HighScoreText.h"
+#include "screens/OptionControls.h"
+#include "screens/OptionsManager.h"
 #include "screens/PracticePanel.h"
 #include "screens/RecordsPanel.h"
 #include "screens/SettingManager.h"
@@ -21,6 +24,7 @@ void registerScreens(engine::Registry& registry) {
         .method("HideDifficultyPanel", &TitleManager::HideDifficultyPanel)
         .method("GameStart", &TitleManager::GameStart)
         .method("ClickSetting", &TitleManager::ClickSetting)
+        .method("ClickOptions", &TitleManager::ClickOptions)
         .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy);
     registry.add<HighScoreText>("HighScoreText")
         .enumField("_difficulty", &HighScoreText::_difficulty, {"Easy", "Normal", "Hard"});
@@ -56,7 +60,21 @@ void registerScreens(engine::Registry& registry) {
         .field("_player", &SettingManager::_player)
         .method("ChangedSlider", &SettingManager::ChangedSlider)
         .method("ClickOk", &SettingManager::ClickOk)
-        .method("ClickCancel", &SettingManager::ClickCancel);
+        .method("ClickCancel", &SettingManager::ClickCancel)
+        .method("ClickOptions", &SettingManager::ClickOptions);
+    registry.add<OptionsManager>("OptionsManager")
+        .field("_fadePanel", &OptionsManager::_fadePanel)
+        .method("ClickBack", &OptionsManager::ClickBack);
+    registry.add<OptionChoice>("OptionChoice")
+        .enumField("_option", &OptionChoice::_option, PlayerOptionKeys())
+        .field("_label", &OptionChoice::_label)
+        .method("Cycle", &OptionChoice::Cycle);
+    registry.add<OptionSlider>("OptionSlider")
+        .enumField("_option", &OptionSlider::_option, PlayerOptionKeys())
+        .field("_caption", &OptionSlider::_caption)
+        .field("_label", &OptionSlider::_label)
+        .field("_slider", &OptionSlider::_slider)
+        .method("Changed", &OptionSlider::Changed);
     registry.add<EndingManager>("EndingManager")
         .field("_endCreditsPanel", &EndingManager::_endCreditsPanel)
         .field("_fadePanel", &EndingManager::_fadePanel)

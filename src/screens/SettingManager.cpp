@@ -5,13 +5,20 @@
 #include "engine/Engine.h"
 #include "engine/ui/Slider.h"
 #include "playfield/ScreenFade.h"
+#include "screens/OptionsManager.h"
 #include "sound/AudioManager.h"
+
+#include <utility>
 
 namespace game {
 
+std::optional<float> SettingManager::_carriedAdjust;
+
 void SettingManager::onCreated() {
-    _adjust = engine().store().getFloat(AdjustKey, DefaultAdjust, DragSteering::MinSpeedAdjust,
-                                        DragSteering::MaxSpeedAdjust);
+    _adjust = std::exchange(_carriedAdjust, std::nullopt)
+                  .value_or(engine().store().getFloat(AdjustKey, DefaultAdjust,
+                                                      DragSteering::MinSpeedAdjust,
+                                                      DragSteering::MaxSpeedAdjust));
     if (engine::Slider* slider = _slider.get()) {
         slider->setValue(_adjust);
         // The slider keeps the value within its range; what it holds is what is tried.
@@ -76,6 +83,13 @@ void SettingManager::ClickCancel() {
     startSequence(FadeOutCoroutine());
 }
 
+void SettingManager::ClickOptions() {
+    leaveScreen();
+    _carriedAdjust = _adjust;
+    OptionsManager::SetReturnScene("SettingScene");
+    startSequence(FadeOutCoroutine(OptionsManager::SceneName));
+}
+
 void SettingManager::leaveScreen() {
     AdMobManager::Instance()->DestroyBanner(engine());
     if (AudioManager* audio = AudioManager::Instance()) {
@@ -87,9 +101,9 @@ engine::Sequence SettingManager::FadeInCoroutine() {
     co_await FadeSteps(_fadePanel, 1, -0.2f, 5, 0.1f);
 }
 
-engine::Sequence SettingManager::FadeOutCoroutine() {
+engine::Sequence SettingManager::FadeOutCoroutine(std::string sceneName) {
     co_await FadeSteps(_fadePanel, 0, 0.2f, 5, 0.1f);
-    engine().loadScene("TitleScene");
+    engine().loadScene(std::move(sceneName));
 }
 
 } // namespace game

@@ -5,6 +5,9 @@
 #include "engine/Math.h"
 #include "player/DragSteering.h"
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class GameObject;
 class Registry;
@@ -26,10 +29,12 @@ class SettingManager : public engine::Behaviour {
     void ChangedSlider(float value);
     void ClickOk();
     void ClickCancel();
+    // To the options screen; the slider's value not yet kept is there again on the way back.
+    void ClickOptions();
     engine::Vec3 GetViewportPoint(float mousePositionX, float mousePositionY);
 
     engine::Sequence FadeInCoroutine();
-    engine::Sequence FadeOutCoroutine();
+    engine::Sequence FadeOutCoroutine(std::string sceneName = "TitleScene");
 
     float Adjust() const { return _adjust; }
 
@@ -50,6 +55,8 @@ class SettingManager : public engine::Behaviour {
     engine::Ref<engine::GameObject> _player;
     engine::Vec3 _beforeViewportPoint;
     float _adjust = DefaultAdjust;
+    // The sensitivity tried but not kept when the options screen was opened from here.
+    static std::optional<float> _carriedAdjust;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "playfield/ScreenFade.h"
+#include "screens/OptionsManager.h"
 #include "screens/PrivacyPolicyAddress.h"
 #include "session/GameManager.h"
 #include "sound/AudioManager.h"
@@ -62,6 +63,15 @@ void TitleManager::ClickSetting() {
         audio->PlaySoundEffect(SoundEffect::Click, 1);
     }
     startSequence(FadeOutCoroutine("SettingScene"));
+}
+
+void TitleManager::ClickOptions() {
+    AdMobManager::Instance()->DestroyBanner(engine());
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySoundEffect(SoundEffect::Click, 1);
+    }
+    OptionsManager::SetReturnScene("TitleScene");
+    startSequence(FadeOutCoroutine(OptionsManager::SceneName));
 }
 
 void TitleManager::OpenPrivacyPolicy() {

@@ -21,6 +21,7 @@ class TitleManager : public engine::Behaviour {
     // For the difficulty buttons: 0 Easy, 1 Normal, 2 Hard.
     void GameStart(int difficulty);
     void ClickSetting();
+    void ClickOptions();
     void OpenPrivacyPolicy();
 
     engine::Sequence FadeInCoroutine();

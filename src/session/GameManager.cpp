@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/LaunchOptions.h"
+#include "game/PlayerOptions.h"
 #include "player/PlayerController.h"
 #include "playfield/ScreenFade.h"
 #include "playfield/Spawner.h"
@@ -119,6 +120,9 @@ void GameManager::onCreated() {
     SetScore(0);
     SetHighScore(StoredHighScore(engine().store(), Difficulty()));
     noteAssist();
+    // The speed assist slows the real-time pace of the steps, not the steps themselves.
+    engine().setPace(static_cast<float>(ReadOption(engine().store(), PlayerOption::GameSpeed)) /
+                     100.0f);
 }
 
 void GameManager::onStart() {

@@ -3,6 +3,7 @@
 #include "engine/AudioChannel.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "game/PlayerOptions.h"
 
 namespace game {
 
@@ -31,6 +32,21 @@ void AudioManager::onCreated() {
     _instance = this;
     _soundEffectAudioSource = &gameObject().addComponent<engine::AudioChannel>();
     _bgmAudioSource = &gameObject().addComponent<engine::AudioChannel>();
+    ApplyPlayerLevels();
+}
+
+void AudioManager::ApplyPlayerLevels() {
+    const engine::Store& store = engine().store();
+    const bool muted = ReadOption(store, PlayerOption::Mute) == 1;
+    const auto level = [&](PlayerOption option) {
+        return muted ? 0.0f : static_cast<float>(ReadOption(store, option)) / 100.0f;
+    };
+    if (auto* channel = _soundEffectAudioSource.get()) {
+        channel->setGain(level(PlayerOption::EffectVolume));
+    }
+    if (auto* channel = _bgmAudioSource.get()) {
+        channel->setGain(level(PlayerOption::MusicVolume));
+    }
 }
 
 void AudioManager::onDestroyed() {

@@ -30,6 +30,10 @@ class AudioManager : public engine::Behaviour {
     // requested while one runs is dropped.
     engine::Sequence StopCoroutine();
 
+    // Sets both channels to the player's music and effect volumes and mute from the store;
+    // the volumes the game gives each sound are scaled by them, never replaced.
+    void ApplyPlayerLevels();
+
     engine::AudioChannel* SoundEffectChannel() const { return _soundEffectAudioSource.get(); }
     engine::AudioChannel* MusicChannel() const { return _bgmAudioSource.get(); }
     bool IsStopping() const { return _isStop; }

@@ -49,12 +49,14 @@ struct CanvasPicture {
 
     // The frame as a screenshot of screenW x screenH at that resolution would show it.
     static CanvasPicture draw(const engine::DrawList& list, int screenW, int screenH,
-                              int resolutionW, int resolutionH) {
+                              int resolutionW, int resolutionH,
+                              engine::PixelScale scale = engine::PixelScale::Fill) {
         const auto file = std::filesystem::temp_directory_path() /
                           ("skyrotor-picture-" + std::to_string(::getpid()) + ".png");
         engine::OffscreenPicture picture(screenW, screenH);
         std::string error;
-        EXPECT_TRUE(picture.save(list, resolutionW, resolutionH, file.string(), error)) << error;
+        EXPECT_TRUE(picture.save(list, resolutionW, resolutionH, scale, file.string(), error))
+            << error;
         CanvasPicture read = load(file.string());
         std::filesystem::remove(file);
         return read;

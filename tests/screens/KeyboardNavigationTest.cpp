@@ -77,7 +77,7 @@ TEST_F(KeyboardNavigationTest, ArrowsReachEveryButtonOfEachScreenAndNothingUnder
     open("TitleScene");
     headless->frames(60);
     EXPECT_EQ(reachable(), (std::set<std::string>{"StartButton", "RecordsButton", "SettingButton",
-                                                  "PrivacyPolicyButton"}));
+                                                  "OptionsButton", "PrivacyPolicyButton"}));
     // The panel covers the start and settings buttons; the privacy-policy link below it stays
     // in reach, as it does for the pointer.
     object("Canvas/DifficultyPanel").setActive(true);
@@ -98,7 +98,22 @@ TEST_F(KeyboardNavigationTest, ArrowsReachEveryButtonOfEachScreenAndNothingUnder
     restart();
     open("SettingScene");
     headless->frames(60);
-    EXPECT_EQ(reachable(), (std::set<std::string>{"Slider", "OkButton", "CancelButton"}));
+    EXPECT_EQ(reachable(),
+              (std::set<std::string>{"Slider", "OkButton", "CancelButton", "OptionsButton"}));
+
+    // Every row of the options screen; the screen's own rows only in a desktop window.
+    for (const bool desktop : {false, true}) {
+        restart();
+        engine().display().setDesktop(desktop);
+        open("OptionsScene");
+        headless->frames(60);
+        std::set<std::string> rows{"MusicSlider",     "EffectSlider", "MuteButton", "ShakeButton",
+                                   "HitMarkerButton", "SpeedButton",  "BackButton"};
+        if (desktop) {
+            rows.insert({"FullScreenButton", "PixelScaleButton", "VSyncButton"});
+        }
+        EXPECT_EQ(reachable(), rows);
+    }
 }
 
 TEST_F(KeyboardNavigationTest, FocusIsDrawnAndConfirmPressesItFromTitleToGame) {

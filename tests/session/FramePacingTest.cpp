@@ -106,6 +106,43 @@ TEST_F(FramePacingTest, HeldKeyMovesTheSameDistanceASecondAtEveryRateWithinTheCl
     }
 }
 
+// Left Shift or the pad's left shoulder, held, halve the steering of keys and stick alike.
+TEST_F(FramePacingTest, TheSlowSteerButtonHalvesTheSteering) {
+    flyManually();
+    engine::GameObject& helicopter = player().gameObject();
+    const auto travel = [&](auto hold, auto release) {
+        helicopter.setLocalPosition({-3, 0, 0});
+        hold();
+        display(1, 60);
+        release();
+        display(0.1, 60);
+        return helicopter.localPosition().x - -3;
+    };
+    const float full = travel([&] { keys.key(engine::Key::Right, true); },
+                              [&] { keys.key(engine::Key::Right, false); });
+    const float byKey = travel(
+        [&] {
+            keys.key(engine::Key::LeftShift, true);
+            keys.key(engine::Key::Right, true);
+        },
+        [&] {
+            keys.key(engine::Key::Right, false);
+            keys.key(engine::Key::LeftShift, false);
+        });
+    const float byPad = travel(
+        [&] {
+            keys.padButton(engine::PadButton::LeftShoulder, true);
+            keys.stick(1, 0);
+        },
+        [&] {
+            keys.stick(0, 0);
+            keys.padButton(engine::PadButton::LeftShoulder, false);
+        });
+    EXPECT_GT(full, 1);
+    EXPECT_NEAR(byKey, full / 2, 1e-3);
+    EXPECT_NEAR(byPad, full / 2, 1e-3);
+}
+
 TEST_F(FramePacingTest, FireKeyShootsWhileHeldAndStopsWhenLetGo) {
     flyManually();
     const auto shots = [this] { return eventsNamed("shot").size(); };

@@ -29,12 +29,12 @@ OffscreenPicture::~OffscreenPicture() {
 }
 
 bool OffscreenPicture::save(const DrawList& list, int resolutionW, int resolutionH,
-                            const std::string& path, std::string& error) {
+                            PixelScale scale, const std::string& path, std::string& error) {
     if (composer_ == nullptr) {
         error = std::string("cannot draw offscreen: ") + SDL_GetError();
         return false;
     }
-    composer_->compose(list, resolutionW, resolutionH, surface_->w, surface_->h);
+    composer_->compose(list, resolutionW, resolutionH, surface_->w, surface_->h, scale);
     SDL_RenderPresent(renderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
         error = path + ": cannot write the screenshot: " + IMG_GetError();

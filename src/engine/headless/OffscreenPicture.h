@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PixelScale.h"
 #include "engine/render/DrawList.h"
 
 #include <memory>
@@ -22,8 +23,8 @@ class OffscreenPicture {
     OffscreenPicture& operator=(const OffscreenPicture&) = delete;
 
     // False with error set when the picture cannot be made or written.
-    bool save(const DrawList& list, int resolutionW, int resolutionH, const std::string& path,
-              std::string& error);
+    bool save(const DrawList& list, int resolutionW, int resolutionH, PixelScale scale,
+              const std::string& path, std::string& error);
 
   private:
     SDL_Surface* surface_ = nullptr;

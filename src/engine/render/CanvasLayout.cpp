@@ -32,8 +32,18 @@ PlacedRect compose(PlacedRect inner, float pictureW, float pictureH, PlacedRect 
 }
 
 PictureLayout layoutPicture(float canvasW, float canvasH, float resolutionW, float resolutionH,
-                            float outputW, float outputH) {
+                            float outputW, float outputH, PixelScale scale) {
     PictureLayout layout;
+    if (scale == PixelScale::Whole) {
+        PlacedRect placed = fitWholeMultiple(canvasW, canvasH, outputW, outputH);
+        // On whole pixels, so that the frame around it meets it on the same grid.
+        placed.x = std::floor(placed.x);
+        placed.y = std::floor(placed.y);
+        layout.canvasInResolution = {0, 0, placed.w, placed.h};
+        layout.resolutionInOutput = {0, 0, outputW, outputH};
+        layout.canvasInOutput = placed;
+        return layout;
+    }
     layout.canvasInResolution = fitWholeMultiple(canvasW, canvasH, resolutionW, resolutionH);
     layout.resolutionInOutput = fitKeepingAspect(resolutionW, resolutionH, outputW, outputH);
     layout.canvasInOutput =

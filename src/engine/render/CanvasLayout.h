@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/PixelScale.h"
 
 namespace engine {
 
@@ -25,8 +26,10 @@ PlacedRect fitKeepingAspect(float w, float h, float areaW, float areaH);
 // ends up.
 PlacedRect compose(PlacedRect inner, float pictureW, float pictureH, PlacedRect outer);
 
-// The two scalings of a frame's picture: the canvas into the requested resolution by whole
-// multiples, that picture into the output keeping its aspect.
+// The scalings of a frame's picture. Fill: the canvas into the requested resolution by whole
+// multiples, that picture into the output keeping its aspect. Whole: the canvas straight into
+// the output by the largest whole multiple, on whole output pixels (the requested resolution
+// plays no part; the two other rectangles are the canvas's and the output's).
 struct PictureLayout {
     PlacedRect canvasInResolution;
     PlacedRect resolutionInOutput;
@@ -34,7 +37,7 @@ struct PictureLayout {
     PlacedRect canvasInOutput;
 };
 PictureLayout layoutPicture(float canvasW, float canvasH, float resolutionW, float resolutionH,
-                            float outputW, float outputH);
+                            float outputW, float outputH, PixelScale scale);
 
 // A point in window pixels (origin top left) to screen pixels (origin bottom left), where the
 // screen (screenW x screenH) is the canvas's area in the window.

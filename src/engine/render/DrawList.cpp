@@ -1,9 +1,11 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/Camera.h"
+#include "engine/Scene.h"
 #include "engine/render/UiPass.h"
 #include "engine/render/WorldPass.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PictureSurround.h"
 
 namespace engine {
 
@@ -29,6 +31,17 @@ void buildDrawList(Scene& scene, const Display& display, DrawList& out) {
         }
     }
     drawUi(scene, out);
+    out.surround = {};
+    for (const Ref<Canvas>& ref : scene.canvases()) {
+        const Canvas* canvas = ref.get();
+        if (canvas == nullptr || !canvas->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        if (const auto* look = canvas->gameObject().getComponent<PictureSurround>()) {
+            out.surround = {look->panel, look->leftRail, look->rightRail};
+            break;
+        }
+    }
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class Display;
 class Scene;
+struct SpriteFrame;
 struct SpriteSheet;
 
 // One textured (or, without a sheet, filled) rectangle on the pixel-art canvas.
@@ -40,6 +41,15 @@ struct DrawList {
     float canvasHeight = 228;
     Rgba clear{0, 0, 0, 1};
     std::vector<DrawCommand> commands;
+    // The scene's frame, for the margins a picture scaled by whole multiples leaves; no panel
+    // for none (the margins stay black). Content's sprites, so they outlive the scene.
+    struct Surround {
+        const SpriteFrame* panel = nullptr;
+        const SpriteFrame* leftRail = nullptr;
+        const SpriteFrame* rightRail = nullptr;
+        bool operator==(const Surround&) const = default;
+    };
+    Surround surround;
 };
 
 void buildDrawList(Scene& scene, const Display& display, DrawList& out);

@@ -1,66 +1,164 @@
 #include "engine/sdl/PictureComposer.h"
 
+#include "engine/render/SurroundList.h"
+
 #include <cmath>
 #include <iostream>
 
 namespace engine {
 
+namespace {
+
+void destroy(SDL_Texture*& texture) {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+}
+
+// Copies the texture's cells [col0, col1) x [row0, row1), each scale output pixels a side,
+// with the texture's origin at (originX, originY) in the output.
+void copyCells(SDL_Renderer* renderer, SDL_Texture* texture, int col0, int row0, int col1, int row1,
+               int originX, int originY, int scale) {
+    if (col1 <= col0 || row1 <= row0) {
+        return;
+    }
+    const SDL_Rect source{col0, row0, col1 - col0, row1 - row0};
+    const SDL_Rect dest{originX + col0 * scale, originY + row0 * scale, source.w * scale,
+                        source.h * scale};
+    SDL_RenderCopy(renderer, texture, &source, &dest);
+}
+
+} // namespace
+
 PictureComposer::PictureComposer(SDL_Renderer* renderer)
     : renderer_(renderer), canvasRenderer_(renderer) {}
 
 PictureComposer::~PictureComposer() {
-    if (canvas_ != nullptr) {
-        SDL_DestroyTexture(canvas_);
-    }
+    destroy(canvas_);
+    destroy(surround_);
 }
 
-SDL_Texture* PictureComposer::canvasTexture(int w, int h) {
-    if (canvas_ != nullptr) {
+void PictureComposer::forgetTextures() {
+    destroy(canvas_);
+    destroy(surround_);
+    surroundKey_ = {};
+}
+
+SDL_Texture* PictureComposer::targetTexture(SDL_Texture*& texture, int w, int h) {
+    if (texture != nullptr) {
         int currentW = 0;
         int currentH = 0;
-        SDL_QueryTexture(canvas_, nullptr, nullptr, &currentW, &currentH);
+        SDL_QueryTexture(texture, nullptr, nullptr, &currentW, &currentH);
         if (currentW == w && currentH == h) {
-            return canvas_;
+            return texture;
         }
-        SDL_DestroyTexture(canvas_);
+        destroy(texture);
     }
     // Nearest neighbour: every canvas pixel becomes a block of whole window pixels.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    canvas_ =
+    texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (canvas_ == nullptr) {
+    if (texture == nullptr) {
         std::cerr << "cannot make a " << w << "x" << h << " picture: " << SDL_GetError() << '\n';
     } else {
-        // The canvas is opaque: copied over the window without reading what was there.
-        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        // The picture is opaque: copied over the window without reading what was there.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     }
-    return canvas_;
+    return texture;
+}
+
+bool PictureComposer::prepareSurround(const DrawList& list, const SDL_Rect& dest, int scale,
+                                      int outputW, int outputH) {
+    if (list.surround.panel == nullptr || scale < 1) {
+        return false;
+    }
+    // The surround's cells lie on the canvas's grid: its origin is the last whole cell left of
+    // and above the output's corner.
+    const int cellsLeft = (dest.x + scale - 1) / scale;
+    const int cellsAbove = (dest.y + scale - 1) / scale;
+    const int originX = dest.x - cellsLeft * scale;
+    const int originY = dest.y - cellsAbove * scale;
+    const SurroundKey key{list.surround,
+                          list.canvasWidth,
+                          list.canvasHeight,
+                          cellsLeft,
+                          cellsAbove,
+                          (outputW - originX + scale - 1) / scale,
+                          (outputH - originY + scale - 1) / scale};
+    if (key.w <= 0 || key.h <= 0) {
+        return false;
+    }
+    const bool fresh = surround_ == nullptr || !(key == surroundKey_);
+    SDL_Texture* texture = targetTexture(surround_, key.w, key.h);
+    if (texture == nullptr) {
+        return false;
+    }
+    if (fresh) {
+        buildSurroundList(list.surround, list.canvasWidth, list.canvasHeight, cellsLeft, cellsAbove,
+                          key.w, key.h, surroundList_);
+        SDL_SetRenderTarget(renderer_, texture);
+        canvasRenderer_.draw(surroundList_);
+        surroundKey_ = key;
+    }
+    return true;
+}
+
+void PictureComposer::copySurround(const SDL_Rect& dest, int scale) {
+    const SurroundKey& key = surroundKey_;
+    const int originX = dest.x - key.canvasX * scale;
+    const int originY = dest.y - key.canvasY * scale;
+    const int right = key.canvasX + dest.w / scale;
+    const int below = key.canvasY + dest.h / scale;
+    // Above, below, then beside the canvas.
+    copyCells(renderer_, surround_, 0, 0, key.w, key.canvasY, originX, originY, scale);
+    copyCells(renderer_, surround_, 0, below, key.w, key.h, originX, originY, scale);
+    copyCells(renderer_, surround_, 0, key.canvasY, key.canvasX, below, originX, originY, scale);
+    copyCells(renderer_, surround_, right, key.canvasY, key.w, below, originX, originY, scale);
 }
 
 void PictureComposer::compose(const DrawList& list, int resolutionW, int resolutionH, int outputW,
-                              int outputH) {
+                              int outputH, PixelScale scale) {
     const int canvasW = static_cast<int>(std::ceil(list.canvasWidth));
     const int canvasH = static_cast<int>(std::ceil(list.canvasHeight));
-    SDL_Texture* canvas = canvasTexture(canvasW, canvasH);
+    SDL_Texture* canvas = targetTexture(canvas_, canvasW, canvasH);
     if (canvas != nullptr) {
         SDL_SetRenderTarget(renderer_, canvas);
         canvasRenderer_.draw(list);
     }
+    const PlacedRect placed =
+        layoutPicture(list.canvasWidth, list.canvasHeight, static_cast<float>(resolutionW),
+                      static_cast<float>(resolutionH), static_cast<float>(outputW),
+                      static_cast<float>(outputH), scale)
+            .canvasInOutput;
+    const float factor = placed.h / list.canvasHeight;
+    const auto wholeFactor = static_cast<int>(std::lround(factor));
+    const bool whole = scale == PixelScale::Whole && wholeFactor >= 1 &&
+                       std::abs(factor - static_cast<float>(wholeFactor)) < 1e-3f;
+    // The canvas's last, partly shown, column and row hold only frame and bars: by whole
+    // multiples the margins take over where they end, on the same grid.
+    const int shownW = std::max(1, static_cast<int>(std::floor(list.canvasWidth + 1e-3f)));
+    const int shownH = std::max(1, static_cast<int>(std::floor(list.canvasHeight + 1e-3f)));
+    const SDL_Rect wholeDest{static_cast<int>(placed.x), static_cast<int>(placed.y),
+                             shownW * wholeFactor, shownH * wholeFactor};
+    const bool surround = whole && prepareSurround(list, wholeDest, wholeFactor, outputW, outputH);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (canvas == nullptr) {
         return;
     }
-    const PlacedRect placed =
-        layoutPicture(list.canvasWidth, list.canvasHeight, static_cast<float>(resolutionW),
-                      static_cast<float>(resolutionH), static_cast<float>(outputW),
-                      static_cast<float>(outputH))
-            .canvasInOutput;
-    const float scale = placed.h / list.canvasHeight;
+    if (whole) {
+        if (surround) {
+            copySurround(wholeDest, wholeFactor);
+        }
+        const SDL_Rect source{0, 0, shownW, shownH};
+        SDL_RenderCopy(renderer_, canvas, &source, &wholeDest);
+        return;
+    }
     // The texture is whole pixels wide; the canvas's fraction of a pixel hangs off the edge.
-    const SDL_FRect dest{placed.x, placed.y, static_cast<float>(canvasW) * scale,
-                         static_cast<float>(canvasH) * scale};
+    const SDL_FRect dest{placed.x, placed.y, static_cast<float>(canvasW) * factor,
+                         static_cast<float>(canvasH) * factor};
     SDL_RenderCopyF(renderer_, canvas, nullptr, &dest);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PixelScale.h"
 #include "engine/render/CanvasLayout.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/CanvasRenderer.h"
@@ -10,9 +11,11 @@ namespace engine {
 
 // Makes a frame's picture: the DrawList on a texture of the pixel-art canvas's own size, then
 // one nearest-neighbour copy of it into the output (the window or a screenshot surface), where
-// layoutPicture places it: by whole multiples in the requested resolution, that resolution
-// fitted into the output. No picture of the requested size is ever made, so a software
-// renderer fills only the canvas's pixels and the window's.
+// layoutPicture places it. Filling, by whole multiples in the requested resolution, that
+// resolution fitted into the output; by whole multiples, straight into the output, with the
+// scene's frame in the margins (drawn once per layout, copied strip by strip). No picture of
+// the requested size is ever made, so a software renderer fills only the canvas's pixels and
+// the window's.
 class PictureComposer {
   public:
     explicit PictureComposer(SDL_Renderer* renderer);
@@ -21,15 +24,39 @@ class PictureComposer {
     PictureComposer& operator=(const PictureComposer&) = delete;
 
     // Draws onto the renderer's default target, of outputW x outputH pixels.
-    void compose(const DrawList& list, int resolutionW, int resolutionH, int outputW, int outputH);
+    void compose(const DrawList& list, int resolutionW, int resolutionH, int outputW, int outputH,
+                 PixelScale scale);
+    // Textures kept between frames are made again (the renderer lost its targets).
+    void forgetTextures();
 
   private:
-    // The canvas texture, made again when the canvas changes size.
-    SDL_Texture* canvasTexture(int w, int h);
+    // A texture of w x h that can be drawn on, made again when the size changes.
+    SDL_Texture* targetTexture(SDL_Texture*& texture, int w, int h);
+    // The texture of the margins around the canvas shown at dest, whole multiples of scale,
+    // drawn again when the layout or the look changed; false when there is none.
+    bool prepareSurround(const DrawList& list, const SDL_Rect& dest, int scale, int outputW,
+                         int outputH);
+    // Copies the prepared margins (not what the canvas covers) to the current target.
+    void copySurround(const SDL_Rect& dest, int scale);
+
+    // What the surround texture was drawn for; drawn again when any of it changes.
+    struct SurroundKey {
+        DrawList::Surround look;
+        float canvasW = 0;
+        float canvasH = 0;
+        int canvasX = 0;
+        int canvasY = 0;
+        int w = 0;
+        int h = 0;
+        bool operator==(const SurroundKey&) const = default;
+    };
 
     SDL_Renderer* renderer_;
     CanvasRenderer canvasRenderer_;
     SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* surround_ = nullptr;
+    SurroundKey surroundKey_;
+    DrawList surroundList_;
 };
 
 } // namespace engine

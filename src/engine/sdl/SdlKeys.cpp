@@ -35,6 +35,8 @@ std::optional<Key> keyOf(SDL_Scancode scancode) {
         return Key::Escape;
     case SDL_SCANCODE_AC_BACK:
         return Key::Back;
+    case SDL_SCANCODE_LSHIFT:
+        return Key::LeftShift;
     default:
         return std::nullopt;
     }

@@ -143,9 +143,15 @@ void WindowHost::applyVSync() {
 #endif
 }
 
-void WindowHost::toggleFullScreen() {
+void WindowHost::applyFullScreen() {
+    const Display& display = engine_->display();
+    if (!display.desktop()) {
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full != display.fullScreen()) {
+        SDL_SetWindowFullscreen(window_, display.fullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
 }
 
 void WindowHost::handleKey(const SDL_KeyboardEvent& key) {
@@ -154,7 +160,8 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& key) {
         return;
     }
     if (down && key.keysym.sym == SDLK_F11) {
-        toggleFullScreen();
+        Display& display = engine_->display();
+        display.setFullScreen(!display.fullScreen());
     } else if (auto mapped = keyOf(key.keysym.scancode)) {
         keys_.key(*mapped, down);
     }
@@ -209,6 +216,10 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_QUIT:
         quit_ = true;
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        composer_->forgetTextures();
+        break;
     case SDL_WINDOWEVENT:
         // Full-screen switches and rotations arrive as size changes too.
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -246,22 +257,24 @@ bool WindowHost::step() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
     }
-    if (quit_) {
+    if (quit_ || engine_->quitRequested()) {
         return false;
     }
+    applyFullScreen();
     Display& display = engine_->display();
     const PictureLayout layout =
         layoutPicture(Canvas::width(display), Canvas::height(display),
                       static_cast<float>(display.resolutionWidth()),
                       static_cast<float>(display.resolutionHeight()), static_cast<float>(outputW_),
-                      static_cast<float>(outputH_));
+                      static_cast<float>(outputH_), display.pixelScale());
     Input::Sample input;
     input.down = pointer_.down();
     input.position = windowToScreen(pointer_.position(), layout.canvasInOutput,
                                     static_cast<float>(display.screenWidth()),
                                     static_cast<float>(display.screenHeight()));
     applyVSync();
-    for (int steps = stepper_.advance(elapsed); steps > 0; --steps) {
+    for (int steps = stepper_.advance(elapsed * static_cast<double>(engine_->pace())); steps > 0;
+         --steps) {
         // Presses reach the first step only; what is held, every step.
         keys_.fill(input);
         engine_->input().beginFrame(input);
@@ -270,7 +283,7 @@ bool WindowHost::step() {
     }
     // A frame without a step shows the last picture again.
     composer_->compose(list_, display.resolutionWidth(), display.resolutionHeight(), outputW_,
-                       outputH_);
+                       outputH_, display.pixelScale());
     SDL_RenderPresent(renderer_);
     return true;
 }

@@ -39,7 +39,8 @@ class WindowHost {
     void handle(const SDL_Event& event);
     void updateScreenSize();
     void applyVSync();
-    void toggleFullScreen();
+    // The window follows the display's full-screen choice on the desktop.
+    void applyFullScreen();
     void handleKey(const SDL_KeyboardEvent& key);
     void handleController(const SDL_Event& event);
 

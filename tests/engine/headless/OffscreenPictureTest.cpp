@@ -36,7 +36,8 @@ TEST(OffscreenPictureTest, CanvasIsScaledByWholePixelsIntoTheScreenshot) {
                       ("skyrotor-shot-" + std::to_string(::getpid()) + ".png");
     engine::OffscreenPicture picture(32, 56);
     std::string error;
-    ASSERT_TRUE(picture.save(list, 32, 56, file.string(), error)) << error;
+    ASSERT_TRUE(picture.save(list, 32, 56, engine::PixelScale::Fill, file.string(), error))
+        << error;
 
     SDL_Surface* saved = IMG_Load(file.string().c_str());
     ASSERT_NE(saved, nullptr) << IMG_GetError();

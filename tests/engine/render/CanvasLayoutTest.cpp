@@ -36,11 +36,13 @@ TEST(CanvasLayoutTest, CanvasTakesTheLargestWholeMultipleThatFits) {
 
 TEST(CanvasLayoutTest, RequestedResolutionIsScaledIntoTheWindow) {
     // A 1280x2280 picture in a 640x1140 window: half size, the canvas filling it.
-    const auto layout = engine::layoutPicture(128, 228, 1280, 2280, 640, 1140);
+    const auto layout =
+        engine::layoutPicture(128, 228, 1280, 2280, 640, 1140, engine::PixelScale::Fill);
     EXPECT_FLOAT_EQ(layout.canvasInOutput.w, 640);
     EXPECT_FLOAT_EQ(layout.canvasInOutput.h, 1140);
     // In a wider window the picture is pillarboxed.
-    const auto wide = engine::layoutPicture(128, 228, 1280, 2280, 1000, 1140);
+    const auto wide =
+        engine::layoutPicture(128, 228, 1280, 2280, 1000, 1140, engine::PixelScale::Fill);
     EXPECT_FLOAT_EQ(wide.canvasInOutput.x, 180);
     EXPECT_FLOAT_EQ(wide.canvasInOutput.w, 640);
 }
@@ -56,6 +58,39 @@ TEST(CanvasLayoutTest, WindowPointsBecomeScreenPixelsFromTheBottomLeft) {
     EXPECT_FLOAT_EQ(bottomRight.y, 0);
     EXPECT_FLOAT_EQ(centre.x, 640);
     EXPECT_FLOAT_EQ(centre.y, 1140);
+}
+
+} // namespace
+
+namespace {
+
+// By whole multiples the canvas goes straight into the output, whatever the requested
+// resolution, on whole output pixels; too small a window still gets the whole canvas.
+TEST(CanvasLayoutTest, WholeScaleTakesTheLargestWholeMultipleOfTheOutputOnWholePixels) {
+    struct Case {
+        const char* what;
+        float canvasW, canvasH, outputW, outputH;
+        float scale, x, y;
+    } const cases[] = {
+        {"default window: 3, not 3.74", 228.0f * 480 / 853, 228, 480, 853, 3, 47, 84},
+        {"full screen 1920 x 1080: 4, not 4.74", 228.0f * 1920 / 1080, 228, 1920, 1080, 4, 149, 84},
+        {"exact multiple: no margin", 128, 228, 1280, 2280, 10, 0, 0},
+        {"smaller than the canvas: fractional fit", 128, 228, 64, 228, 0.5f, 0, 57},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The requested resolution of the display start-up settings plays no part.
+        const auto layout = engine::layoutPicture(c.canvasW, c.canvasH, 1283, 2280, c.outputW,
+                                                  c.outputH, engine::PixelScale::Whole);
+        EXPECT_FLOAT_EQ(layout.canvasInOutput.h / c.canvasH, c.scale);
+        EXPECT_FLOAT_EQ(layout.canvasInOutput.w / c.canvasW, c.scale);
+        EXPECT_FLOAT_EQ(layout.canvasInOutput.x, c.x);
+        EXPECT_FLOAT_EQ(layout.canvasInOutput.y, c.y);
+    }
+    // Fill stretches the same default window's canvas by 3.74.
+    const auto fill = engine::layoutPicture(228.0f * 480 / 853, 228, 1283, 2280, 480, 853,
+                                            engine::PixelScale::Fill);
+    EXPECT_NEAR(fill.canvasInOutput.h / 228, 853.0f / 228, 0.01f);
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "game/PlayerOptions.h"
+
+#include "engine/Store.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+namespace {
+using O = PlayerOption;
+constexpr std::array<PlayerOptionInfo, static_cast<std::size_t>(O::Count)> Table{{
+    {O::MusicVolume, "MusicVolume", 0, 100, 100, 10, "", false, "music volume, 0 to 100 %"},
+    {O::EffectVolume, "EffectVolume", 0, 100, 100, 10, "", false,
+     "sound effect volume, 0 to 100 %"},
+    {O::Mute, "Mute", 0, 1, 0, 1, "OFF|ON", false, "1 silences music and effects"},
+    {O::ShakeAndFlash, "ShakeAndFlash", 0, 2, 2, -1, "OFF|REDUCED|FULL", false,
+     "screen shake and flashes: 0 off, 1 reduced, 2 full"},
+    {O::HitMarker, "HitMarker", 0, 1, 0, 1, "OFF|ON", false,
+     "1 marks the helicopter's hit point while it fires"},
+    {O::GameSpeed, "GameSpeed", 70, 100, 100, -15, "", false,
+     "game speed assist in %: 100, 85 or 70 (below 100 the score counts as assisted)"},
+    {O::FullScreen, "FullScreen", 0, 1, 0, 1, "WINDOW|FULL SCREEN", true,
+     "desktop: 1 full screen, 0 a window (F11 switches)"},
+    {O::PixelScale, "PixelScale", 0, 1, 0, 1, "WHOLE|FILL", true,
+     "desktop: 0 whole-number pixel scale (the frame fills the rest), 1 fill the window"},
+    {O::VSync, "VSync", 0, 1, 0, 1, "OFF|ON", true,
+     "desktop: 1 waits for the display's vertical sync"},
+}};
+
+constexpr bool tableInOrder() {
+    for (std::size_t i = 0; i < Table.size(); ++i) {
+        if (static_cast<std::size_t>(Table[i].option) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tableInOrder(), "one row per option, in the enum's order");
+
+constexpr bool wordsFitRanges() {
+    for (const PlayerOptionInfo& info : Table) {
+        if (info.words.empty()) {
+            continue;
+        }
+        const auto separators = std::count(info.words.begin(), info.words.end(), '|');
+        if (separators != info.max - info.min) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(wordsFitRanges(), "one word per value");
+} // namespace
+
+const std::array<PlayerOptionInfo, static_cast<std::size_t>(PlayerOption::Count)>&
+PlayerOptionTable() {
+    return Table;
+}
+
+const PlayerOptionInfo& InfoOf(PlayerOption option) {
+    return Table[static_cast<std::size_t>(option)];
+}
+
+std::vector<std::string> PlayerOptionKeys() {
+    std::vector<std::string> keys;
+    for (const PlayerOptionInfo& info : Table) {
+        keys.emplace_back(info.key);
+    }
+    return keys;
+}
+
+int ReadOption(const engine::Store& store, PlayerOption option) {
+    const PlayerOptionInfo& info = InfoOf(option);
+    return store.getInt(info.key, info.fallback, info.min, info.max);
+}
+
+void WriteOption(engine::Store& store, PlayerOption option, int value) {
+    const PlayerOptionInfo& info = InfoOf(option);
+    store.setInt(info.key, std::clamp(value, info.min, info.max));
+}
+
+int NextValue(PlayerOption option, int value) {
+    const PlayerOptionInfo& info = InfoOf(option);
+    const int next = value + info.step;
+    if (next > info.max) {
+        return info.min;
+    }
+    if (next < info.min) {
+        return info.max;
+    }
+    return next;
+}
+
+std::string ValueText(PlayerOption option, int value) {
+    const PlayerOptionInfo& info = InfoOf(option);
+    if (info.words.empty()) {
+        return std::to_string(value) + " %";
+    }
+    std::string_view rest = info.words;
+    for (int skip = std::clamp(value, info.min, info.max) - info.min; skip > 0; --skip) {
+        rest.remove_prefix(rest.find('|') + 1);
+    }
+    return std::string(rest.substr(0, rest.find('|')));
+}
+
+std::string StoreKeysHelp() {
+    std::string out;
+    const auto line = [&out](std::string_view key, std::string_view what) {
+        std::string left = "  " + std::string(key);
+        left.resize(std::max<std::size_t>(left.size() + 2, 34), ' ');
+        out += left + std::string(what) + "\n";
+    };
+    line("HighScoreEasy/Normal/Hard", "the high score of each difficulty (default 68000)");
+    line("RecordsEasy/Normal/Hard", "the best five games of each difficulty (RECORDS)");
+    line("AreaReachedEasy/Normal/Hard", "the furthest area flown into, 1 to 8 (Practice)");
+    line("PlayerMoveSpeedAdjust", "steering sensitivity, 0 to 10 (default 5; SETTINGS)");
+    for (const PlayerOptionInfo& info : Table) {
+        line(info.key, std::string(info.meaning) + " (default " + std::to_string(info.fallback) +
+                           "; OPTIONS)");
+    }
+    return out;
+}
+
+} // namespace game
