@@ -48,13 +48,13 @@ class Cannon : public engine::Behaviour {
 
     // Bursts copy their offsets, so a caller's list may go before the burst ends.
     void BurstShoot(float shootDegree, int ammoCount, float intervalSeconds, float cooldownSeconds,
-                    Offsets otherShootDegrees = {});
+                    const Offsets& otherShootDegrees = {});
     // The target's world position is read again at every volley.
     void BurstShootTarget(engine::GameObject& targetTransform, int ammoCount, float intervalSeconds,
-                          float cooldownSeconds, Offsets otherShootDegrees = {});
+                          float cooldownSeconds, const Offsets& otherShootDegrees = {});
     void BurstShootChildTarget(engine::GameObject& targetTransform, int ammoCount,
                                float intervalSeconds, float cooldownSeconds,
-                               Offsets otherShootDegrees = {});
+                               const Offsets& otherShootDegrees = {});
 
     // The burst through the call its aim names; target is needed by the aimed ones only.
     void BurstShoot(const Burst& burst, engine::GameObject* target);
