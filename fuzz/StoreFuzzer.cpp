@@ -2,7 +2,9 @@
 // what can be kept, give values within their ranges, and save without losing the file.
 #include "FuzzSupport.h"
 #include "engine/JsonFileStore.h"
+#include "session/Records.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -32,12 +34,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(adjust >= 0 && adjust <= 10)) {
         std::abort();
     }
+    // The records: at most five, best first, every value one the game could have written.
+    using Difficulty = game::GameManager::GameDifficulty;
+    for (const Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        const game::RecordTable table = game::RecordTable::Read(store, d);
+        const auto& records = table.Entries();
+        if (records.size() > game::RecordTable::Size ||
+            !std::is_sorted(records.begin(), records.end(),
+                            [](const auto& a, const auto& b) { return a.score > b.score; })) {
+            std::abort();
+        }
+        for (const game::Record& r : records) {
+            if (r.score < 0 || r.area < 1 || r.area > game::GameManager::LastArea) {
+                std::abort();
+            }
+        }
+        const int reached = game::StoredAreaReached(store, d);
+        if (reached < 1 || reached > game::GameManager::LastArea) {
+            std::abort();
+        }
+    }
+    game::RecordTable easy = game::RecordTable::Read(store, Difficulty::Easy);
+    easy.Enter({INT_MAX, {2026, 12, 24}, 3, false, true, false});
+    easy.Write(store, Difficulty::Easy);
     store.setInt("HighScoreEasy", 70000);
     store.save();
-    // What was saved reads back as it was written.
+    // What was saved reads back as it was written, the records too.
     engine::JsonFileStore again(folder);
     if (std::filesystem::is_regular_file(folder / engine::JsonFileStore::FileName) &&
-        again.getInt("HighScoreEasy", 0, 0, INT_MAX) != 70000) {
+        (again.getInt("HighScoreEasy", 0, 0, INT_MAX) != 70000 ||
+         game::RecordTable::Read(again, Difficulty::Easy).Entries() != easy.Entries())) {
         std::abort();
     }
     return 0;

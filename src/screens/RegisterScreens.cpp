@@ -28,31 +28,29 @@ void registerScreens(engine::Registry& registry) {
         .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy);
     registry.add<HighScoreText>("HighScoreText")
         .enumField("_difficulty", &HighScoreText::_difficulty, {"Easy", "Normal", "Hard"});
-    registry.add<RecordsPanel>("RecordsPanel")
-        .field("_tabs", &RecordsPanel::_tabs)
-        .field("_litColor", &RecordsPanel::_litColor)
-        .field("_labelColor", &RecordsPanel::_labelColor)
-        .field("_dimColor", &RecordsPanel::_dimColor)
+    // What every panel of difficulty tabs is set up with and answers.
+    const auto tabbed = [](auto builder) {
+        using Panel = DifficultyTabsPanel;
+        builder.field("_tabs", &Panel::_tabs)
+            .field("_litColor", &Panel::_litColor)
+            .field("_labelColor", &Panel::_labelColor)
+            .field("_dimColor", &Panel::_dimColor)
+            .method("Open", &Panel::Open)
+            .method("Close", &Panel::Close)
+            .method("ShowDifficulty", &Panel::ShowDifficulty);
+        return builder;
+    };
+    tabbed(registry.add<RecordsPanel>("RecordsPanel"))
         .field("_rows", &RecordsPanel::_rows)
         .field("_areaPrefix", &RecordsPanel::_areaPrefix)
         .field("_clearedText", &RecordsPanel::_clearedText)
         .field("_continuedMark", &RecordsPanel::_continuedMark)
         .field("_assistedMark", &RecordsPanel::_assistedMark)
-        .field("_emptyScore", &RecordsPanel::_emptyScore)
-        .method("Open", &RecordsPanel::Open)
-        .method("Close", &RecordsPanel::Close)
-        .method("ShowDifficulty", &RecordsPanel::ShowDifficulty);
-    registry.add<PracticePanel>("PracticePanel")
-        .field("_tabs", &PracticePanel::_tabs)
-        .field("_litColor", &PracticePanel::_litColor)
-        .field("_labelColor", &PracticePanel::_labelColor)
-        .field("_dimColor", &PracticePanel::_dimColor)
+        .field("_emptyScore", &RecordsPanel::_emptyScore);
+    tabbed(registry.add<PracticePanel>("PracticePanel"))
         .field("_areaButtons", &PracticePanel::_areaButtons)
         .field("_titleManager", &PracticePanel::_titleManager)
         .field("_returnPanel", &PracticePanel::_returnPanel)
-        .method("Open", &PracticePanel::Open)
-        .method("Close", &PracticePanel::Close)
-        .method("ShowDifficulty", &PracticePanel::ShowDifficulty)
         .method("StartArea", &PracticePanel::StartArea);
     registry.add<SettingManager>("SettingManager")
         .field("_fadePanel", &SettingManager::_fadePanel)

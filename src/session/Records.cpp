@@ -1,6 +1,7 @@
 #include "session/Records.h"
 
 #include "engine/Store.h"
+#include "game/PlayerOptions.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,9 +11,6 @@ namespace game {
 namespace {
 
 using json = nlohmann::json;
-
-constexpr int FullGameSpeed = 100;
-constexpr int SlowestGameSpeed = 70;
 
 std::string shownEntry(const json& value) {
     std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -169,8 +167,7 @@ void NoteAreaReached(engine::Store& store, GameManager::GameDifficulty difficult
 }
 
 bool GameSpeedAssisted(const engine::Store& store) {
-    return store.getInt(GameSpeedKey, FullGameSpeed, SlowestGameSpeed, FullGameSpeed) <
-           FullGameSpeed;
+    return ReadOption(store, PlayerOption::GameSpeed) < InfoOf(PlayerOption::GameSpeed).max;
 }
 
 } // namespace game

@@ -62,8 +62,7 @@ std::string AreaReachedKey(GameManager::GameDifficulty difficulty);
 // Raises the stored area reached and saves at once, so a game closed mid-way keeps it.
 void NoteAreaReached(engine::Store& store, GameManager::GameDifficulty difficulty, int area);
 
-// The speed assist as the options set it: below 100 % of full speed marks a game assisted.
-inline constexpr const char* GameSpeedKey = "GameSpeed";
+// The speed assist as the options set it: below full speed marks a game assisted.
 bool GameSpeedAssisted(const engine::Store& store);
 
 } // namespace game

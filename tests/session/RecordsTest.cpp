@@ -3,6 +3,7 @@
 #include "GameSceneFixture.h"
 #include "engine/JsonFileStore.h"
 #include "engine/ui/Button.h"
+#include "game/PlayerOptions.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,10 @@ using Difficulty = GameManager::GameDifficulty;
 using json = nlohmann::json;
 
 constexpr engine::CalendarDate Christmas{2026, 12, 25};
+
+std::string_view gameSpeedKey() {
+    return InfoOf(PlayerOption::GameSpeed).key;
+}
 
 Record game(int score, int area = 1) {
     return Record{score, Christmas, area, false, false, false};
@@ -257,13 +262,15 @@ TEST_F(RecordedGameTest, AContinueMarksTheRecordOfTheGame) {
 
 class AssistedGameTest : public RecordedGameTest {
   protected:
-    void prepareStore(engine::MemoryStore& store) const override { store.setInt(GameSpeedKey, 85); }
+    void prepareStore(engine::MemoryStore& store) const override {
+        store.setInt(gameSpeedKey(), 85);
+    }
 };
 
 TEST_F(AssistedGameTest, AGameThatRanSlowerAtAnyPointIsMarkedAssisted) {
     headless->frames(30);
     // Back to full speed before the end: the game was still helped.
-    store().setInt(GameSpeedKey, 100);
+    store().setInt(gameSpeedKey(), 100);
     headless->frames(30);
     loseAndReturn(2500);
     ASSERT_EQ(records().size(), 1u);
@@ -273,9 +280,9 @@ TEST_F(AssistedGameTest, AGameThatRanSlowerAtAnyPointIsMarkedAssisted) {
 
 TEST_F(RecordedGameTest, FullSpeedSetDuringTheGameMarksItAssistedFromThenOn) {
     headless->frames(10);
-    store().setInt(GameSpeedKey, 70);
+    store().setInt(gameSpeedKey(), 70);
     headless->frames(1);
-    store().setInt(GameSpeedKey, 100);
+    store().setInt(gameSpeedKey(), 100);
     loseAndReturn(2500);
     ASSERT_EQ(records().size(), 1u);
     EXPECT_TRUE(records()[0].assisted);
