@@ -42,9 +42,8 @@ void AutoplaySight::look(engine::Scene& scene, float cameraY, const engine::Coll
     threats_.clear();
     targets_.clear();
     pickups_.clear();
-    now_.clear();
+    ++look_;
     visit(scene.root(), cameraY);
-    std::swap(before_, now_);
 }
 
 void AutoplaySight::visit(engine::GameObject& object, float cameraY) {
@@ -74,10 +73,14 @@ Sighting AutoplaySight::sight(engine::GameObject& object, float cameraY, float r
     const engine::Vec3 world = object.position();
     const engine::Vec2 at{world.x, world.y - cameraY};
     const auto id = object.handleId();
-    const std::uint64_t key = std::uint64_t{id.slot} << 32 | id.generation;
-    now_[key] = at;
-    const auto seen = before_.find(key);
-    return {at, seen != before_.end() ? at - seen->second : engine::Vec2{}, radius};
+    if (id.slot >= seen_.size()) {
+        seen_.resize(id.slot + 1);
+    }
+    Seen& seen = seen_[id.slot];
+    const bool seenBefore = seen.generation == id.generation && seen.look + 1 == look_;
+    const engine::Vec2 velocity = seenBefore ? at - seen.at : engine::Vec2{};
+    seen = {id.generation, look_, at};
+    return {at, velocity, radius};
 }
 
 } // namespace app

@@ -3,7 +3,6 @@
 #include "engine/Math.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -39,13 +38,21 @@ class AutoplaySight {
     void visit(engine::GameObject& object, float cameraY);
     Sighting sight(engine::GameObject& object, float cameraY, float radius);
 
+    // Where an object was seen, by its handle's slot: reused from look to look, so that a
+    // steady frame allocates nothing.
+    struct Seen {
+        std::uint32_t generation = 0;
+        std::uint64_t look = 0;
+        engine::Vec2 at;
+    };
+
     std::vector<Sighting> threats_;
     std::vector<Sighting> targets_;
     std::vector<Sighting> pickups_;
     const engine::Collider* player_ = nullptr;
-    // Last frame's positions by handle, to tell motion.
-    std::unordered_map<std::uint64_t, engine::Vec2> before_;
-    std::unordered_map<std::uint64_t, engine::Vec2> now_;
+    // Motion is told from the look before.
+    std::vector<Seen> seen_;
+    std::uint64_t look_ = 0;
 };
 
 } // namespace app

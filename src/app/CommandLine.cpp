@@ -403,8 +403,12 @@ std::string helpText() {
     for (const KeyHelp& key : WindowKeys) {
         out += helpRow(key.keys, key.does);
     }
-    out += "\nKept in store.json (a value of the wrong type or out of range gives the default):\n";
-    out += game::StoreKeysHelp();
+    out += "\n" + wrapText("Kept in store.json (a value of the wrong type or out of range gives "
+                           "the default):",
+                           "", "", HelpWidth);
+    for (const game::StoreKeyHelp& row : game::StoreKeysHelp()) {
+        out += helpRow(row.key, row.holds);
+    }
     return out;
 }
 

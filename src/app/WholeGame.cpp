@@ -7,6 +7,7 @@
 #include "replay/Fnv1a.h"
 #include "session/GameManager.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace app {
@@ -29,21 +30,26 @@ WholeGameResult playWholeGame(const engine::Content& content, const engine::Regi
     Autoplay bot(engine, options.seed, options.skill);
     engine.input().setSource([&bot] { return bot.next(); });
     // Events are taken as they come and let go, so a long game holds none of them.
-    engine.events().setRecording(true);
+    engine::EventLog& events = engine.events();
+    events.setRecording(true);
     replay::Fnv1a digest;
     WholeGameResult result;
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    const auto watched = [&options](std::string_view event) {
+        return options.watched.empty() || std::find(options.watched.begin(), options.watched.end(),
+                                                    event) != options.watched.end();
+    };
     const auto take = [&] {
-        for (const nlohmann::json& event : engine.events().recorded()) {
-            const std::string line = event.dump();
+        for (std::size_t i = 0; i < events.recordedCount(); ++i) {
+            const std::string_view line = events.recordedLine(i);
             digest.add({reinterpret_cast<const std::uint8_t*>(line.data()), line.size()});
             ++result.eventCount;
-            if (onEvent) {
-                onEvent(event, engine);
+            if (onEvent && watched(events.recordedEvent(i))) {
+                onEvent(nlohmann::json::parse(line), engine);
             }
         }
-        engine.events().clearRecorded();
+        events.clearRecorded();
     };
     engine.loadSceneNow("GameScene");
     take();

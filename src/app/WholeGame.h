@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -22,6 +23,9 @@ struct WholeGameOptions {
     std::string firstStage;
     // Two hours of play: a game that has not ended by then is stuck.
     std::uint64_t mostFrames = 60ull * 60 * 60 * 2;
+    // The events the watcher is given, by name; all of them when empty. Each one given is read
+    // back from its line, which costs far more than the game's making it.
+    std::vector<std::string> watched;
 };
 
 struct WholeGameResult {
@@ -31,7 +35,7 @@ struct WholeGameResult {
     double seconds = 0;
     double slowestFrameSeconds = 0;
     std::uint64_t slowestFrame = 0;
-    // Of every event line in order: two runs with the same digest told the same story.
+    // Of every event line's text in order: two runs with the same digest told the same story.
     std::uint64_t eventDigest = 0;
     std::uint64_t eventCount = 0;
 };

@@ -50,7 +50,10 @@ int main(int argc, char** argv) {
     engine::registerEngineBehaviours(registry);
     game::registerGameBehaviours(registry);
     engine::Content content;
-    auto faults = engine::loadContent(options->contentDir, registry, content, game::GameScenes());
+    // The check reads every stage map; a game reads each one as it first enters it.
+    auto faults = engine::loadContent(options->contentDir, registry, content, game::GameScenes(),
+                                      options->checkContent ? engine::StageMaps::AtLoad
+                                                            : engine::StageMaps::OnFirstUse);
     if (options->help) {
         // The scene and stage names come from the content, so the help shows what it holds.
         std::cout << app::helpText() << '\n'

@@ -17,17 +17,27 @@ void Boss1Controller::onStart() {
 }
 
 void Boss1Controller::TopBand() {
-    Aimed(_backCannon, 6, 0.25f, 0, EightWay());
-    Aimed(_missileCannon, 3, 0.25f, 1);
+    Fire(_backCannon, {.aim = Aim::FromEachMuzzle,
+                       .shots = 6,
+                       .interval = 0.25f,
+                       .cooldown = 0,
+                       .offsets = EightWay()});
+    Fire(_missileCannon,
+         {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 0.25f, .cooldown = 1});
 }
 
 void Boss1Controller::MiddleBand() {
-    Aimed(_middleCannon, 3, 0.25f, 3);
-    Aimed(_frontCannon, 3, 0.25f, 3);
+    Fire(_middleCannon, {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 0.25f, .cooldown = 3});
+    Fire(_frontCannon, {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 0.25f, .cooldown = 3});
 }
 
 void Boss1Controller::BottomBand() {
-    AtAngle(_backCannon, 270, 3, 0.25f, 1, EightWay());
+    Fire(_backCannon, {.aim = Aim::Fixed,
+                       .degree = 270,
+                       .shots = 3,
+                       .interval = 0.25f,
+                       .cooldown = 1,
+                       .offsets = EightWay()});
 }
 
 void Boss1Controller::DisableGunMounts() {

@@ -8,12 +8,14 @@ void Boss2Controller::onStart() {
 }
 
 void Boss2Controller::TopBand() {
-    Aimed(_missileCannon, 6, 0.25f, 1);
+    Fire(_missileCannon,
+         {.aim = Aim::FromEachMuzzle, .shots = 6, .interval = 0.25f, .cooldown = 1});
 }
 
 void Boss2Controller::MiddleBand() {
     static const Offsets fan{-67.5f, -45, -22.5f, 22.5f, 45, 67.5f};
-    Aimed(_frontCannon, 3, 0.5f, 3, fan);
+    Fire(_frontCannon,
+         {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 0.5f, .cooldown = 3, .offsets = fan});
 }
 
 void Boss2Controller::DisableGunMounts() {

@@ -9,15 +9,20 @@ void Boss3Controller::onStart() {
 
 void Boss3Controller::TopBand() {
     static const Offsets spread{-67.5f, -45, 45, 67.5f};
-    AtAngle(_backCannon, 270, 3, 0.25f, 1, spread);
+    Fire(_backCannon, {.aim = Aim::Fixed,
+                       .degree = 270,
+                       .shots = 3,
+                       .interval = 0.25f,
+                       .cooldown = 1,
+                       .offsets = spread});
 }
 
 void Boss3Controller::MiddleBand() {
-    Aimed(_frontCannon, 3, 0.25f, 3);
+    Fire(_frontCannon, {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 0.25f, .cooldown = 3});
 }
 
 void Boss3Controller::BottomBand() {
-    Aimed(_backCannon, 5, 0.25f, 1);
+    Fire(_backCannon, {.aim = Aim::FromEachMuzzle, .shots = 5, .interval = 0.25f, .cooldown = 1});
 }
 
 void Boss3Controller::DisableGunMounts() {

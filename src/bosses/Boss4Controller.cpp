@@ -9,7 +9,8 @@ void Boss4Controller::onStart() {
 void Boss4Controller::MiddleBand() {
     static const Offsets ring{-157.5f, -135,  -112.5f, -90,    -67.5f, -45,    -22.5f, 22.5f,
                               45,      67.5f, 90,      112.5f, 135,    157.5f, 180};
-    Aimed(_frontCannon, 3, 1, 2, ring);
+    Fire(_frontCannon,
+         {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 1, .cooldown = 2, .offsets = ring});
 }
 
 void Boss4Controller::DisableGunMounts() {

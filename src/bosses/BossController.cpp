@@ -126,32 +126,14 @@ void BossController::Disable(std::initializer_list<engine::Ref<Cannon>*> gunMoun
     }
 }
 
-void BossController::Aimed(const engine::Ref<Cannon>& gunMount, int ammoCount,
-                           float intervalSeconds, float cooldownSeconds, const Offsets& offsets) {
+void BossController::Fire(const engine::Ref<Cannon>& gunMount, const Burst& burst) {
     Cannon* cannon = gunMount.get();
     engine::GameObject* player = playfield::player();
-    if (cannon != nullptr && player != nullptr && !cannon->IsBurstShooting()) {
-        cannon->BurstShootChildTarget(*player, ammoCount, intervalSeconds, cooldownSeconds,
-                                      offsets);
+    if (cannon == nullptr || cannon->IsBurstShooting() ||
+        (burst.aim != Aim::Fixed && player == nullptr)) {
+        return;
     }
-}
-
-void BossController::Parallel(const engine::Ref<Cannon>& gunMount, int ammoCount,
-                              float intervalSeconds, float cooldownSeconds,
-                              const Offsets& offsets) {
-    Cannon* cannon = gunMount.get();
-    engine::GameObject* player = playfield::player();
-    if (cannon != nullptr && player != nullptr && !cannon->IsBurstShooting()) {
-        cannon->BurstShootTarget(*player, ammoCount, intervalSeconds, cooldownSeconds, offsets);
-    }
-}
-
-void BossController::AtAngle(const engine::Ref<Cannon>& gunMount, float degree, int ammoCount,
-                             float intervalSeconds, float cooldownSeconds, const Offsets& offsets) {
-    Cannon* cannon = gunMount.get();
-    if (cannon != nullptr && !cannon->IsBurstShooting()) {
-        cannon->BurstShoot(degree, ammoCount, intervalSeconds, cooldownSeconds, offsets);
-    }
+    cannon->BurstShoot(burst, player);
 }
 
 float BossController::Delta() const {

@@ -62,6 +62,8 @@ class BossController : public engine::Behaviour {
 
   protected:
     using Offsets = Cannon::Offsets;
+    using Burst = Cannon::Burst;
+    using Aim = Cannon::Aim;
     enum class Band { Top, Middle, Bottom, Between };
 
     explicit BossController(std::string typeName) : _typeName(std::move(typeName)) {}
@@ -85,14 +87,10 @@ class BossController : public engine::Behaviour {
     // The Cannon of the mount at path below the boss, or nothing when the content lacks it.
     engine::Ref<Cannon> FindGunMount(const char* path) const;
     static void Disable(std::initializer_list<engine::Ref<Cannon>*> gunMounts);
-    // Burst requests on a gun mount that may be gone (a shot-down turret); a mount whose burst
-    // runs drops them, so they are made every frame the boss spends in a band.
-    void Aimed(const engine::Ref<Cannon>& gunMount, int ammoCount, float intervalSeconds,
-               float cooldownSeconds, const Offsets& offsets = {});
-    void Parallel(const engine::Ref<Cannon>& gunMount, int ammoCount, float intervalSeconds,
-                  float cooldownSeconds, const Offsets& offsets = {});
-    void AtAngle(const engine::Ref<Cannon>& gunMount, float degree, int ammoCount,
-                 float intervalSeconds, float cooldownSeconds, const Offsets& offsets = {});
+    // A burst request on a gun mount that may be gone (a shot-down turret); a mount whose burst
+    // runs drops it, so it is made every frame the boss spends in a band. Aimed bursts need
+    // the helicopter in play.
+    void Fire(const engine::Ref<Cannon>& gunMount, const Burst& burst);
 
     // Follow steering: heads for the helicopter's side once it is more than deadZone away, and
     // keeps going until it is more than deadZone past it.

@@ -3,18 +3,24 @@
 namespace game {
 
 void GroundBoss1Controller::TopBand() {
-    Parallel(_backCannonLeft, 6, 0.25f, 1);
-    Parallel(_backCannonRight, 6, 0.25f, 1);
+    Fire(_backCannonLeft, {.aim = Aim::FromMount, .shots = 6, .interval = 0.25f, .cooldown = 1});
+    Fire(_backCannonRight, {.aim = Aim::FromMount, .shots = 6, .interval = 0.25f, .cooldown = 1});
 }
 
 void GroundBoss1Controller::MiddleBand() {
     if (AllGone({&_frontCannonLeft, &_frontCannonRight})) {
         const float cooldown =
             AllGone({&_backCannonLeft, &_backCannonRight}) ? AllDownCooldown : FrontDownCooldown;
-        Aimed(_frontCannon, 3, 0.25f, cooldown, RingOffsets());
+        Fire(_frontCannon, {.aim = Aim::FromEachMuzzle,
+                            .shots = 3,
+                            .interval = 0.25f,
+                            .cooldown = cooldown,
+                            .offsets = RingOffsets()});
     }
-    Aimed(_frontCannonLeft, 6, 0.25f, 2);
-    Aimed(_frontCannonRight, 6, 0.25f, 2);
+    Fire(_frontCannonLeft,
+         {.aim = Aim::FromEachMuzzle, .shots = 6, .interval = 0.25f, .cooldown = 2});
+    Fire(_frontCannonRight,
+         {.aim = Aim::FromEachMuzzle, .shots = 6, .interval = 0.25f, .cooldown = 2});
 }
 
 } // namespace game

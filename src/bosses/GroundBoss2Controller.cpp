@@ -9,20 +9,29 @@ void GroundBoss2Controller::onStart() {
 
 void GroundBoss2Controller::TopBand() {
     if (AllGone({&_backCannonLeft, &_backCannonRight})) {
-        Aimed(_missileCannon, 6, 0.25f, 1);
+        Fire(_missileCannon,
+             {.aim = Aim::FromEachMuzzle, .shots = 6, .interval = 0.25f, .cooldown = 1});
     }
-    Parallel(_backCannonLeft, 6, 0.25f, 1);
-    Parallel(_backCannonRight, 6, 0.25f, 1);
+    Fire(_backCannonLeft, {.aim = Aim::FromMount, .shots = 6, .interval = 0.25f, .cooldown = 1});
+    Fire(_backCannonRight, {.aim = Aim::FromMount, .shots = 6, .interval = 0.25f, .cooldown = 1});
 }
 
 void GroundBoss2Controller::MiddleBand() {
     if (AllGone({&_middleCannonLeft, &_middleCannonRight, &_frontCannonLeft, &_frontCannonRight})) {
-        Aimed(_frontCannon, 6, 0.25f, 3, RingOffsets());
+        Fire(_frontCannon, {.aim = Aim::FromEachMuzzle,
+                            .shots = 6,
+                            .interval = 0.25f,
+                            .cooldown = 3,
+                            .offsets = RingOffsets()});
     }
-    Aimed(_middleCannonLeft, 3, 0.25f, 2);
-    Aimed(_middleCannonRight, 3, 0.25f, 2);
-    Aimed(_frontCannonLeft, 6, 0.25f, 2);
-    Aimed(_frontCannonRight, 6, 0.25f, 2);
+    Fire(_middleCannonLeft,
+         {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 0.25f, .cooldown = 2});
+    Fire(_middleCannonRight,
+         {.aim = Aim::FromEachMuzzle, .shots = 3, .interval = 0.25f, .cooldown = 2});
+    Fire(_frontCannonLeft,
+         {.aim = Aim::FromEachMuzzle, .shots = 6, .interval = 0.25f, .cooldown = 2});
+    Fire(_frontCannonRight,
+         {.aim = Aim::FromEachMuzzle, .shots = 6, .interval = 0.25f, .cooldown = 2});
 }
 
 void GroundBoss2Controller::DisableGunMounts() {

@@ -3,18 +3,22 @@
 namespace game {
 
 void GroundBoss3Controller::MiddleBand() {
-    Parallel(_backCannonLeft, 3, 0.25f, 1);
-    Parallel(_backCannonRight, 3, 0.25f, 1);
-    Parallel(_middleCannonLeft, 2, 0.25f, 1);
-    Parallel(_middleCannonRight, 2, 0.25f, 1);
-    Aimed(_frontCannonLeft, 1, 0, 1);
-    Aimed(_frontCannonRight, 1, 0, 1);
+    Fire(_backCannonLeft, {.aim = Aim::FromMount, .shots = 3, .interval = 0.25f, .cooldown = 1});
+    Fire(_backCannonRight, {.aim = Aim::FromMount, .shots = 3, .interval = 0.25f, .cooldown = 1});
+    Fire(_middleCannonLeft, {.aim = Aim::FromMount, .shots = 2, .interval = 0.25f, .cooldown = 1});
+    Fire(_middleCannonRight, {.aim = Aim::FromMount, .shots = 2, .interval = 0.25f, .cooldown = 1});
+    Fire(_frontCannonLeft, {.aim = Aim::FromEachMuzzle, .shots = 1, .interval = 0, .cooldown = 1});
+    Fire(_frontCannonRight, {.aim = Aim::FromEachMuzzle, .shots = 1, .interval = 0, .cooldown = 1});
 }
 
 void GroundBoss3Controller::AnyBand() {
     if (AllGone({&_backCannonLeft, &_backCannonRight, &_middleCannonLeft, &_middleCannonRight,
                  &_frontCannonLeft, &_frontCannonRight})) {
-        Aimed(_frontCannon, 6, 0.25f, 2, RingOffsets());
+        Fire(_frontCannon, {.aim = Aim::FromEachMuzzle,
+                            .shots = 6,
+                            .interval = 0.25f,
+                            .cooldown = 2,
+                            .offsets = RingOffsets()});
     }
 }
 

@@ -3,11 +3,18 @@
 namespace game {
 
 void GroundBoss4Controller::MiddleBand() {
-    Aimed(_frontCannon, 6, 0.25f, 3.5f, RingOffsets());
-    Parallel(_backCannonLeft, 1, 0.25f, 4);
-    Parallel(_backCannonRight, 1, 0.25f, 4.5f);
-    Aimed(_frontCannonLeft, 1, 0.25f, 2.5f);
-    Aimed(_frontCannonRight, 1, 0.25f, 2);
+    Fire(_frontCannon, {.aim = Aim::FromEachMuzzle,
+                        .shots = 6,
+                        .interval = 0.25f,
+                        .cooldown = 3.5f,
+                        .offsets = RingOffsets()});
+    Fire(_backCannonLeft, {.aim = Aim::FromMount, .shots = 1, .interval = 0.25f, .cooldown = 4});
+    Fire(_backCannonRight,
+         {.aim = Aim::FromMount, .shots = 1, .interval = 0.25f, .cooldown = 4.5f});
+    Fire(_frontCannonLeft,
+         {.aim = Aim::FromEachMuzzle, .shots = 1, .interval = 0.25f, .cooldown = 2.5f});
+    Fire(_frontCannonRight,
+         {.aim = Aim::FromEachMuzzle, .shots = 1, .interval = 0.25f, .cooldown = 2});
 }
 
 } // namespace game

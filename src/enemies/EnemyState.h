@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/SmallBlocks.h"
+
+#include <cstddef>
 #include <vector>
 
 namespace game {
@@ -13,6 +16,11 @@ class EnemyState {
   public:
     EnemyState() = default;
     virtual ~EnemyState() = default;
+    // Each unit makes its few states as it is made; they reuse freed memory.
+    static void* operator new(std::size_t size) { return engine::SmallBlocks::allocate(size); }
+    static void operator delete(void* block, std::size_t size) {
+        engine::SmallBlocks::release(block, size);
+    }
     EnemyState(const EnemyState&) = delete;
     EnemyState& operator=(const EnemyState&) = delete;
 

@@ -2,8 +2,10 @@
 
 #include "engine/Handle.h"
 #include "engine/Sequence.h"
+#include "engine/SmallBlocks.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
@@ -25,6 +27,11 @@ class Behaviour {
     virtual ~Behaviour();
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
+    // The destructor is virtual, so a behaviour's own size comes back here.
+    static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+    static void operator delete(void* block, std::size_t size) {
+        SmallBlocks::release(block, size);
+    }
 
     virtual void onCreated() {}
     virtual void onStart() {}
@@ -39,6 +46,8 @@ class Behaviour {
     bool started() const { return started_; }
     bool removeRequested() const { return removeRequested_; }
     Drawing drawing() const { return drawing_; }
+    // The number of this behaviour's own class (BehaviourKind), known once it is attached.
+    std::uint32_t kind() const { return kind_; }
 
     // Runs the sequence up to its first wait now; it is owned by this behaviour from then on.
     void startSequence(Sequence sequence);
@@ -56,6 +65,7 @@ class Behaviour {
     bool removeRequested_ = false;
     bool removed_ = false;
     Drawing drawing_ = Drawing::None;
+    std::uint32_t kind_ = 0;
     std::size_t listIndex_ = 0;
 };
 

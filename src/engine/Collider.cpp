@@ -10,7 +10,7 @@ void Collider::onCreated() {
     scene().contacts().add(*this);
 }
 
-void Collider::setLayers(std::string newLayer, std::vector<std::string> newIgnores) {
+void Collider::setLayers(std::string newLayer, NameList newIgnores) {
     layer = std::move(newLayer);
     ignores = std::move(newIgnores);
     resolveLayers();

@@ -2,11 +2,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/NameList.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -26,11 +26,11 @@ class Collider : public Behaviour {
     std::uint32_t ignoreMask() const { return ignoreMask_; }
 
     // Changes the layer and the layers ignored after creation (content sets the fields below).
-    void setLayers(std::string newLayer, std::vector<std::string> newIgnores);
+    void setLayers(std::string newLayer, NameList newIgnores);
 
     Vec2 offset;
     std::string layer = "Default";
-    std::vector<std::string> ignores;
+    NameList ignores;
 
   private:
     friend class ContactSystem;
@@ -39,6 +39,8 @@ class Collider : public Behaviour {
     Shape shape_;
     std::uint32_t serial_ = 0;
     std::size_t slot_ = 0;
+    // Its place in the contact system's x order last frame (NotPlaced before its first).
+    std::size_t place_ = static_cast<std::size_t>(-1);
     std::uint32_t layerBit_ = 0;
     std::uint32_t ignoreMask_ = 0;
 };

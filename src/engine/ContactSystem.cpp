@@ -152,6 +152,51 @@ void ContactSystem::sweep(const std::vector<std::size_t>& first,
     }
 }
 
+// Sorting indices keeps the bodies where they are; ties keep the order of creation. Bodies
+// move little between frames, so last frame's order, with newcomers after it, needs few steps
+// of an insertion sort; no two bodies compare equal, so the order that comes out is the one a
+// full sort gives, which takes over when the bodies have moved about too much.
+void ContactSystem::sortByX() {
+    const auto before = [this](std::size_t a, std::size_t b) {
+        return bodies_[a].minX < bodies_[b].minX || (bodies_[a].minX == bodies_[b].minX && a < b);
+    };
+    constexpr std::size_t NoBody = static_cast<std::size_t>(-1);
+    lastOrder_.assign(lastOrder_.size(), NoBody);
+    newcomers_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        const std::size_t place = bodies_[i].collider->place_;
+        if (place < lastOrder_.size() && lastOrder_[place] == NoBody) {
+            lastOrder_[place] = i;
+        } else {
+            newcomers_.push_back(i);
+        }
+    }
+    order_.clear();
+    for (const std::size_t body : lastOrder_) {
+        if (body != NoBody) {
+            order_.push_back(body);
+        }
+    }
+    order_.insert(order_.end(), newcomers_.begin(), newcomers_.end());
+    lastOrder_.resize(bodies_.size());
+
+    const std::size_t mostSteps = 8 * order_.size() + 64;
+    std::size_t steps = 0;
+    for (std::size_t i = 1; i < order_.size(); ++i) {
+        const std::size_t moving = order_[i];
+        std::size_t j = i;
+        for (; j > 0 && before(moving, order_[j - 1]); --j) {
+            order_[j] = order_[j - 1];
+        }
+        order_[j] = moving;
+        steps += i - j;
+        if (steps > mostSteps) {
+            std::sort(order_.begin(), order_.end(), before);
+            return;
+        }
+    }
+}
+
 void ContactSystem::step() {
     bodies_.clear();
     for (const auto& ref : colliders_) {
@@ -189,17 +234,11 @@ void ContactSystem::step() {
         }
         bodies_.push_back(body);
     }
+    sortByX();
     sorted_.resize(bodies_.size());
-    // Sorting indices keeps the bodies where they are; ties keep the order of creation.
-    order_.resize(bodies_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        order_[i] = i;
-    }
-    std::sort(order_.begin(), order_.end(), [this](std::size_t a, std::size_t b) {
-        return bodies_[a].minX < bodies_[b].minX || (bodies_[a].minX == bodies_[b].minX && a < b);
-    });
     for (std::size_t i = 0; i < order_.size(); ++i) {
         sorted_[i] = bodies_[order_[i]];
+        sorted_[i].collider->place_ = i;
     }
     std::swap(bodies_, sorted_);
 
@@ -215,7 +254,6 @@ void ContactSystem::step() {
         group.bodies.push_back(i);
         group.accepts |= ~c.ignoreMask();
     }
-    next_.clear();
     found_.clear();
     for (std::size_t l = 0; l < layers_.size(); ++l) {
         for (std::size_t m = l; m < layers_.size(); ++m) {
@@ -233,15 +271,17 @@ void ContactSystem::step() {
     // Contacts are told in the order of one sweep over all bodies in x order.
     std::sort(found_.begin(), found_.end());
     begun_.clear();
+    next_.clear();
     for (const auto& [i, j] : found_) {
         Collider& ca = *bodies_[i].collider;
         Collider& cb = *bodies_[j].collider;
         const std::uint64_t key = pairKey(ca.serial(), cb.serial());
-        next_.insert(key);
-        if (!overlapping_.contains(key)) {
+        next_.push_back(key);
+        if (!std::binary_search(overlapping_.begin(), overlapping_.end(), key)) {
             begun_.emplace_back(&ca, &cb);
         }
     }
+    std::sort(next_.begin(), next_.end());
     std::swap(overlapping_, next_);
 
     for (auto& [ra, rb] : begun_) {

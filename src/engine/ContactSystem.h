@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -43,14 +42,21 @@ class ContactSystem {
     void sweep(const std::vector<std::size_t>& group);
     void sweep(const std::vector<std::size_t>& first, const std::vector<std::size_t>& second);
 
+    // Puts order_ in x order, starting from last frame's, which is nearly right already.
+    void sortByX();
+
     std::vector<Ref<Collider>> colliders_;
     std::vector<Body> bodies_;
     std::vector<Body> sorted_;
     std::vector<std::size_t> order_;
+    // Last frame's order, by place: the body there (or NoBody), for putting this frame's back.
+    std::vector<std::size_t> lastOrder_;
+    std::vector<std::size_t> newcomers_;
     std::array<LayerGroup, 33> layers_;
     std::vector<std::pair<std::size_t, std::size_t>> found_;
-    std::unordered_set<std::uint64_t> overlapping_;
-    std::unordered_set<std::uint64_t> next_;
+    // The pairs overlapping last frame and this frame, as sorted keys.
+    std::vector<std::uint64_t> overlapping_;
+    std::vector<std::uint64_t> next_;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> begun_;
     std::uint32_t nextSerial_ = 1;
 };

@@ -127,6 +127,8 @@ class Content {
     Table<Tileset> tilesets;
     Table<Template> templates;
     Table<Template> scenes;
+    // What reads the stage maps left to their first use, when loading left any.
+    std::shared_ptr<void> waitingMaps;
 
     template <class T> static const T* lookup(const Table<T>& table, std::string_view name) {
         auto it = table.find(name);

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/NameList.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
 #include "engine/UiAction.h"
@@ -72,23 +73,32 @@ template <class T> Getter<T> constant(T value) {
 
 template <class T, class Enable = void> struct FieldCodec;
 
-template <> struct FieldCodec<bool> {
-    static std::string typeName() { return "bool"; }
-    static Getter<bool> decode(const nlohmann::json& v, LoadContext& ctx) {
-        if (!v.is_boolean()) {
-            ctx.error("expected true or false, found " + describe(v));
-            return nullptr;
-        }
-        return constant(v.get<bool>());
+// A codec whose values are the same at every instantiate reads them at load (read, which
+// reports a fault and answers nullopt); its getter hands out the value read.
+template <class T, class Codec> struct PlainCodec {
+    static Getter<T> decode(const nlohmann::json& v, LoadContext& ctx) {
+        std::optional<T> value = Codec::read(v, ctx);
+        return value ? constant(std::move(*value)) : nullptr;
     }
 };
 
-template <> struct FieldCodec<int> {
+template <> struct FieldCodec<bool> : PlainCodec<bool, FieldCodec<bool>> {
+    static std::string typeName() { return "bool"; }
+    static std::optional<bool> read(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_boolean()) {
+            ctx.error("expected true or false, found " + describe(v));
+            return std::nullopt;
+        }
+        return v.get<bool>();
+    }
+};
+
+template <> struct FieldCodec<int> : PlainCodec<int, FieldCodec<int>> {
     static std::string typeName() { return "int"; }
-    static Getter<int> decode(const nlohmann::json& v, LoadContext& ctx) {
+    static std::optional<int> read(const nlohmann::json& v, LoadContext& ctx) {
         if (!v.is_number_integer()) {
             ctx.error("expected a whole number, found " + describe(v));
-            return nullptr;
+            return std::nullopt;
         }
         const bool fits = v.is_number_unsigned()
                               ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
@@ -96,32 +106,31 @@ template <> struct FieldCodec<int> {
                                     v.get<std::int64_t>() <= std::numeric_limits<int>::max();
         if (!fits) {
             ctx.error("whole number " + describe(v) + " is out of range");
-            return nullptr;
+            return std::nullopt;
         }
-        return constant(v.get<int>());
+        return v.get<int>();
     }
 };
 
-template <> struct FieldCodec<float> {
+template <> struct FieldCodec<float> : PlainCodec<float, FieldCodec<float>> {
     static std::string typeName() { return "float"; }
-    static Getter<float> decode(const nlohmann::json& v, LoadContext& ctx) {
+    static std::optional<float> read(const nlohmann::json& v, LoadContext& ctx) {
         const auto f = asFloat(v);
         if (!f) {
             ctx.error("expected a number, found " + describe(v));
-            return nullptr;
         }
-        return constant(*f);
+        return f;
     }
 };
 
-template <> struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> : PlainCodec<std::string, FieldCodec<std::string>> {
     static std::string typeName() { return "string"; }
-    static Getter<std::string> decode(const nlohmann::json& v, LoadContext& ctx) {
+    static std::optional<std::string> read(const nlohmann::json& v, LoadContext& ctx) {
         if (!v.is_string()) {
             ctx.error("expected a string, found " + describe(v));
-            return nullptr;
+            return std::nullopt;
         }
-        return constant(v.get<std::string>());
+        return v.get<std::string>();
     }
 };
 
@@ -268,6 +277,15 @@ template <class T> struct FieldCodec<std::vector<T>> {
             ctx.error("expected a list, found " + describe(v));
             return nullptr;
         }
+        if constexpr (requires { FieldCodec<T>::read(v, ctx); }) {
+            return readAll(v, ctx);
+        } else {
+            return getAll(v, ctx);
+        }
+    }
+
+    // Values that depend on the instantiate (object paths) are got item by item.
+    static Getter<std::vector<T>> getAll(const nlohmann::json& v, LoadContext& ctx) {
         std::vector<Getter<T>> items;
         const std::string where = ctx.where;
         bool ok = true;
@@ -289,6 +307,45 @@ template <class T> struct FieldCodec<std::vector<T>> {
             }
             return out;
         };
+    }
+
+    // Plain values are read once, into the list every instantiate copies (a stage's tile
+    // layers hold thousands); a fault's place, with its index, is only made for a fault.
+    static Getter<std::vector<T>> readAll(const nlohmann::json& v, LoadContext& ctx) {
+        std::optional<std::vector<T>> values = readValues(v, ctx);
+        return values ? constant(std::move(*values)) : nullptr;
+    }
+
+    static std::optional<std::vector<T>> readValues(const nlohmann::json& v, LoadContext& ctx) {
+        std::vector<T> values;
+        values.reserve(v.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const std::size_t faults = ctx.errors.size();
+            if (std::optional<T> value = FieldCodec<T>::read(v[i], ctx)) {
+                values.push_back(std::move(*value));
+                continue;
+            }
+            ok = false;
+            ctx.errors.resize(faults);
+            const std::string where = ctx.where;
+            ctx.where = where + "[" + std::to_string(i) + "]";
+            FieldCodec<T>::read(v[i], ctx);
+            ctx.where = where;
+        }
+        return ok ? std::optional(std::move(values)) : std::nullopt;
+    }
+};
+
+template <> struct FieldCodec<NameList> : PlainCodec<NameList, FieldCodec<NameList>> {
+    static std::string typeName() { return FieldCodec<std::vector<std::string>>::typeName(); }
+    static std::optional<NameList> read(const nlohmann::json& v, LoadContext& ctx) {
+        if (!v.is_array()) {
+            ctx.error("expected a list, found " + describe(v));
+            return std::nullopt;
+        }
+        auto names = FieldCodec<std::vector<std::string>>::readValues(v, ctx);
+        return names ? std::optional(NameList(std::move(*names))) : std::nullopt;
     }
 };
 

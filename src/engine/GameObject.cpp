@@ -4,11 +4,12 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), id_(HandleTable::acquire()), name_(std::move(name)) {}
+    : scene_(&scene), id_(HandleTable::acquire()), ownName_(std::move(name)) {}
 
 GameObject::~GameObject() {
     children_.clear();
@@ -23,6 +24,13 @@ bool GameObject::activeInHierarchy() const {
         }
     }
     return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (active_ != active) {
+        active_ = active;
+        scene_->treeChanged(*this);
+    }
 }
 
 GameObject* GameObject::parent() const {
@@ -40,9 +48,9 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     target.adopt(parent_->detach(*this));
     if (keepWorld) {
         const Vec3 parentScale = target.lossyScale();
-        localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
+        setLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                        parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
-                       parentScale.z != 0 ? worldScale.z / parentScale.z : 0};
+                       parentScale.z != 0 ? worldScale.z / parentScale.z : 0});
         setRotation(worldRotation);
         setPosition(worldPosition);
     }
@@ -65,7 +73,7 @@ GameObject* GameObject::find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         const GameObject* next = nullptr;
         for (const auto& c : at->children_) {
-            if (c->name_ == part) {
+            if (c->name() == part) {
                 next = c.get();
                 break;
             }
@@ -79,7 +87,7 @@ GameObject* GameObject::find(std::string_view path) const {
 }
 
 GameObject* GameObject::findInTree(std::string_view name) {
-    if (name_ == name) {
+    if (*name_ == name) {
         return this;
     }
     for (auto& c : children_) {
@@ -90,37 +98,97 @@ GameObject* GameObject::findInTree(std::string_view name) {
     return nullptr;
 }
 
+Vec3 GameObject::turned(Vec3 v) const {
+    if (localRotation_ == 0) {
+        return v;
+    }
+    if ((turnsKnown_ & 1u) == 0) {
+        turn_ = Turn::of(localRotation_);
+        turnsKnown_ |= 1u;
+    }
+    return rotateZ(v, turn_.cosine, turn_.sine);
+}
+
+Vec3 GameObject::turnedBack(Vec3 v) const {
+    if (localRotation_ == 0) {
+        return v;
+    }
+    if ((turnsKnown_ & 2u) == 0) {
+        turnBack_ = Turn::of(-localRotation_);
+        turnsKnown_ |= 2u;
+    }
+    return rotateZ(v, turnBack_.cosine, turnBack_.sine);
+}
+
+Vec3 GameObject::fromLocal(Vec3 p) const {
+    return turned(scaled(p, localScale_)) + localPosition_;
+}
+
 Vec3 GameObject::transformPoint(Vec3 local) const {
-    Vec3 p = rotateZ(scaled(local, localScale_), localRotation_) + localPosition_;
-    return parent_ != nullptr ? parent_->transformPoint(p) : p;
+    Vec3 p = fromLocal(local);
+    for (const GameObject* o = parent_; o != nullptr; o = o->parent_) {
+        p = o->fromLocal(p);
+    }
+    return p;
 }
 
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
-    const Vec3 p = rotateZ(inParent - localPosition_, -localRotation_);
+    const Vec3 p = turnedBack(inParent - localPosition_);
     return {localScale_.x != 0 ? p.x / localScale_.x : 0,
             localScale_.y != 0 ? p.y / localScale_.y : 0,
             localScale_.z != 0 ? p.z / localScale_.z : 0};
 }
 
+void GameObject::markStale() {
+    worldStale_ = true;
+    subtreeStale_ = true;
+    for (auto& c : children_) {
+        c->moved();
+    }
+}
+
+void GameObject::refreshWorld() const {
+    if (!worldStale_) {
+        return;
+    }
+    if (parent_ != nullptr) {
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        worldRotation_ = parent_->rotation() + localRotation_;
+        worldScale_ = scaled(parent_->lossyScale(), localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+    // A fresh object below ends "all stale" for every ancestor marked so.
+    for (const GameObject* o = this; o != nullptr && o->subtreeStale_; o = o->parent_) {
+        o->subtreeStale_ = false;
+    }
+}
+
 Vec3 GameObject::position() const {
-    return parent_ != nullptr ? parent_->transformPoint(localPosition_) : localPosition_;
+    refreshWorld();
+    return worldPosition_;
 }
 
 void GameObject::setPosition(Vec3 world) {
-    localPosition_ = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(world) : world);
 }
 
 float GameObject::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 
 void GameObject::setRotation(float worldDegrees) {
-    localRotation_ = parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees;
+    setLocalRotation(parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec3 GameObject::lossyScale() const {
-    return parent_ != nullptr ? scaled(parent_->lossyScale(), localScale_) : localScale_;
+    refreshWorld();
+    return worldScale_;
 }
 
 void GameObject::translate(Vec3 delta, Space space) {
@@ -131,14 +199,11 @@ void GameObject::translate(Vec3 delta, Space space) {
 }
 
 void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
-    behaviour->object_ = this;
     Behaviour& b = *behaviour;
+    b.object_ = this;
+    b.kind_ = BehaviourKind::numberOf(typeid(b));
     behaviours_.push_back(std::move(behaviour));
     scene_->attached(b);
-}
-
-bool GameObject::isRemoved(const Behaviour& b) {
-    return b.removed_;
 }
 
 std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
@@ -147,12 +212,15 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    scene_->treeChanged(*this);
     return owned;
 }
 
 void GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    child->moved();
     children_.push_back(std::move(child));
+    scene_->treeChanged(*this);
 }
 
 } // namespace engine

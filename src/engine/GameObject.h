@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/Behaviour.h"
+#include "engine/BehaviourKind.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/SmallBlocks.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +13,6 @@
 
 namespace engine {
 
-class Behaviour;
 class Scene;
 
 enum class Space { Self, World };
@@ -23,20 +25,31 @@ class GameObject {
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+    static void operator delete(void* block, std::size_t size) {
+        SmallBlocks::release(block, size);
+    }
+
+    template <class T> using List = std::vector<T, SmallBlockAllocator<T>>;
 
     Scene& scene() const { return *scene_; }
     HandleTable::Id handleId() const { return id_; }
     Ref<GameObject> ref() { return Ref<GameObject>(this); }
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return *name_; }
+    void setName(std::string name) {
+        ownName_ = std::move(name);
+        name_ = &ownName_;
+    }
+    // A name kept for longer than the object (its scene's copy) is referred to, not copied.
+    void setLastingName(const std::string& name) { name_ = &name; }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
     // True once destruction has been requested; the object lives until the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
 
@@ -54,11 +67,21 @@ class GameObject {
     bool isDescendantOf(const GameObject& ancestor) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        moved();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        turnsKnown_ = 0;
+        moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        moved();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -81,8 +104,8 @@ class GameObject {
     }
     template <class T> T* getComponent() const {
         for (const auto& b : behaviours_) {
-            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !isRemoved(*b)) {
-                return t;
+            if (!isRemoved(*b) && BehaviourKind::is<T>(*b, b->kind())) {
+                return static_cast<T*>(b.get());
             }
         }
         return nullptr;
@@ -90,8 +113,8 @@ class GameObject {
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& b : behaviours_) {
-            if (auto* t = dynamic_cast<T*>(b.get()); t != nullptr && !isRemoved(*b)) {
-                found.push_back(t);
+            if (!isRemoved(*b) && BehaviourKind::is<T>(*b, b->kind())) {
+                found.push_back(static_cast<T*>(b.get()));
             }
         }
         return found;
@@ -108,28 +131,53 @@ class GameObject {
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+    const List<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
   private:
     friend class Scene;
     void attach(std::unique_ptr<Behaviour> behaviour);
-    static bool isRemoved(const Behaviour& b);
+    static bool isRemoved(const Behaviour& b) { return b.removed_; }
     std::unique_ptr<GameObject> detach(GameObject& child);
     void adopt(std::unique_ptr<GameObject> child);
+    // World values are kept until this object or an ancestor moves: moved() marks them stale
+    // here and below. An object whose subtreeStale_ is set has every descendant's set too,
+    // so marking stops there.
+    void moved() {
+        if (!subtreeStale_) {
+            markStale();
+        }
+    }
+    void markStale();
+    void refreshWorld() const;
+    // This object's own step from its parent's space: scale, turn, then move.
+    Vec3 fromLocal(Vec3 p) const;
+    Vec3 turned(Vec3 v) const;
+    Vec3 turnedBack(Vec3 v) const;
 
     Scene* scene_;
     HandleTable::Id id_;
-    std::string name_;
+    std::string ownName_;
+    const std::string* name_ = &ownName_;
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyRequested_ = false;
     bool removing_ = false;
     GameObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    List<std::unique_ptr<GameObject>> children_;
+    List<std::unique_ptr<Behaviour>> behaviours_;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // Computed on demand, the same way as without them, so they never change a result.
+    mutable bool worldStale_ = true;
+    mutable bool subtreeStale_ = true;
+    mutable Vec3 worldPosition_;
+    mutable float worldRotation_ = 0;
+    mutable Vec3 worldScale_{1, 1, 1};
+    // The local rotation's turn forwards (bit 1) and backwards (bit 2), once worked out.
+    mutable unsigned char turnsKnown_ = 0;
+    mutable Turn turn_;
+    mutable Turn turnBack_;
 };
 
 } // namespace engine

@@ -40,15 +40,29 @@ struct Rgba {
     friend bool operator==(Rgba a, Rgba b) = default;
 };
 
+// Rotates (x, y) by the angle whose cosine and sine are given; z is left alone.
+inline Vec3 rotateZ(Vec3 v, float cosine, float sine) {
+    return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine, v.z};
+}
+
+// The cosine and sine rotateZ turns by for an angle in degrees; objects keep them.
+struct Turn {
+    float cosine = 1;
+    float sine = 0;
+
+    static Turn of(float degrees) {
+        const float r = degrees * DegToRad;
+        return {engine::portable::cos(r), engine::portable::sin(r)};
+    }
+};
+
 // Rotates (x, y) counterclockwise by degrees; z is left alone.
 inline Vec3 rotateZ(Vec3 v, float degrees) {
     if (degrees == 0) {
         return v;
     }
-    const float r = degrees * DegToRad;
-    const float c = engine::portable::cos(r);
-    const float s = engine::portable::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+    const Turn turn = Turn::of(degrees);
+    return rotateZ(v, turn.cosine, turn.sine);
 }
 
 inline Vec3 scaled(Vec3 v, Vec3 s) {

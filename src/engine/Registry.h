@@ -18,6 +18,8 @@ class Behaviour;
 struct FieldInfo {
     std::string name;
     std::string typeName;
+    // An enum field's member names in value order, as content spells them; empty otherwise.
+    std::vector<std::string> enumNames;
     // Checks a content value and returns what sets it, or nullptr after adding to ctx.errors.
     std::function<FieldApplier(const nlohmann::json&, LoadContext&)> decode;
 };
@@ -103,6 +105,7 @@ template <class C> class ClassBuilder {
         FieldInfo info;
         info.name = name;
         info.typeName = "enum";
+        info.enumNames = names;
         info.decode = [member, names](const nlohmann::json& value,
                                       LoadContext& ctx) -> FieldApplier {
             const auto index = decodeEnum(value, names, ctx);

@@ -49,7 +49,12 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject& Scene::build(const ObjectDescription& desc, GameObject* parent) {
-    GameObject& object = createObject(desc.name, parent);
+    GameObject& object = createObject({}, parent);
+    auto name = objectNames_.find(desc.name);
+    if (name == objectNames_.end()) {
+        name = objectNames_.insert(desc.name).first;
+    }
+    object.setLastingName(*name);
     object.setTag(desc.tag);
     object.setActive(desc.active);
     object.setLocalPosition(desc.position);
@@ -109,12 +114,13 @@ GameObject& Scene::instantiate(const Template& t, Vec3 position, float rotation,
 GameObject& Scene::instantiatePlaced(const Template& t, GameObject* parent,
                                      const Placement* placement) {
     creatingFrom_.push_back(creating_.size());
-    GameObject& object = build(t.root, parent);
+    const ObjectDescription& tree = t.tree();
+    GameObject& object = build(tree, parent);
     if (placement != nullptr) {
         object.setPosition(placement->position);
         object.setRotation(placement->rotation);
     }
-    applyFields(t.root, object, object);
+    applyFields(tree, object, object);
     finishCreating();
     return object;
 }
@@ -122,11 +128,12 @@ GameObject& Scene::instantiatePlaced(const Template& t, GameObject* parent,
 void Scene::populate(const Template& sceneTemplate) {
     creatingFrom_.push_back(creating_.size());
     const std::size_t first = root_->childCount();
-    for (const auto& desc : sceneTemplate.root.children) {
+    const ObjectDescription& tree = sceneTemplate.tree();
+    for (const auto& desc : tree.children) {
         build(desc, nullptr);
     }
-    for (std::size_t i = 0; i < sceneTemplate.root.children.size(); ++i) {
-        applyFields(sceneTemplate.root.children[i], root_->child(first + i), *root_);
+    for (std::size_t i = 0; i < tree.children.size(); ++i) {
+        applyFields(tree.children[i], root_->child(first + i), *root_);
     }
     finishCreating();
 }
@@ -296,6 +303,7 @@ void Scene::runRemovals() {
         parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
         for (GameObject* parent : parents) {
             std::erase_if(parent->children_, [](const auto& c) { return c->removing_; });
+            treeChanged(*parent);
         }
     }
     std::erase(behaviours_, nullptr);

@@ -3,8 +3,10 @@
 #include "engine/ContactSystem.h"
 #include "engine/GameObject.h"
 #include "engine/SequenceRunner.h"
+#include "engine/ui/UiOrder.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,10 @@ class Scene {
     std::vector<Ref<Camera>>& cameras() { return cameras_; }
     // The hidden object that owns the top-level objects.
     GameObject& root() { return *root_; }
+    // The interface's objects in draw order, kept between frames.
+    UiOrder& uiOrder() { return uiOrder_; }
+    // The children or the active flag of the object changed.
+    void treeChanged(const GameObject& at) { uiOrder_.changedAt(at); }
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     // The template's tree at a world position and rotation, under parent (nullptr: top level).
@@ -84,6 +90,10 @@ class Scene {
     ContactSystem contacts_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Camera>> cameras_;
+    UiOrder uiOrder_;
+    // One copy of each name that objects built from templates bear, which they refer to; it
+    // goes after them.
+    std::set<std::string, std::less<>> objectNames_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> unstarted_;

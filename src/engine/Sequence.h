@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SmallBlocks.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -22,6 +24,12 @@ class Sequence {
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        // Sequences start and end all the time (one per shot); their frames are reused.
+        static void* operator new(std::size_t size) { return SmallBlocks::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            SmallBlocks::release(frame, size);
+        }
+
         Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         // The runner resumes an awaiting parent itself, so that it knows what is running.

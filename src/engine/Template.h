@@ -46,6 +46,18 @@ struct Template {
     std::string name;
     std::string file;
     ObjectDescription root;
+    // Set on a stage map that is read on its first use: reads it into root.
+    mutable std::function<void()> readLater;
+
+    // The tree to build, read first if it is still to be read.
+    const ObjectDescription& tree() const {
+        if (readLater) {
+            const std::function<void()> read = std::move(readLater);
+            readLater = nullptr;
+            read();
+        }
+        return root;
+    }
 };
 
 } // namespace engine

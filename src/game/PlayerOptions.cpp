@@ -104,22 +104,17 @@ std::string ValueText(PlayerOption option, int value) {
     return std::string(rest.substr(0, rest.find('|')));
 }
 
-std::string StoreKeysHelp() {
-    std::string out;
-    const auto line = [&out](std::string_view key, std::string_view what) {
-        std::string left = "  " + std::string(key);
-        left.resize(std::max<std::size_t>(left.size() + 2, 34), ' ');
-        out += left + std::string(what) + "\n";
-    };
-    line("HighScoreEasy/Normal/Hard", "the high score of each difficulty (default 68000)");
-    line("RecordsEasy/Normal/Hard", "the best five games of each difficulty (RECORDS)");
-    line("AreaReachedEasy/Normal/Hard", "the furthest area flown into, 1 to 8 (Practice)");
-    line("PlayerMoveSpeedAdjust", "steering sensitivity, 0 to 10 (default 5; SETTINGS)");
+std::vector<StoreKeyHelp> StoreKeysHelp() {
+    std::vector<StoreKeyHelp> rows{
+        {"HighScoreEasy/Normal/Hard", "the high score of each difficulty (default 68000)"},
+        {"RecordsEasy/Normal/Hard", "the best five games of each difficulty (RECORDS)"},
+        {"AreaReachedEasy/Normal/Hard", "the furthest area flown into, 1 to 8 (Practice)"},
+        {"PlayerMoveSpeedAdjust", "steering sensitivity, 0 to 10 (default 5; SETTINGS)"}};
     for (const PlayerOptionInfo& info : Table) {
-        line(info.key, std::string(info.meaning) + " (default " + std::to_string(info.fallback) +
-                           "; OPTIONS)");
+        rows.push_back({std::string(info.key), std::string(info.meaning) + " (default " +
+                                                   std::to_string(info.fallback) + "; OPTIONS)"});
     }
-    return out;
+    return rows;
 }
 
 } // namespace game

@@ -61,7 +61,11 @@ int NextValue(PlayerOption option, int value);
 // What the option's button shows for value: its word, or "85 %".
 std::string ValueText(PlayerOption option, int value);
 
-// Every key the game keeps in the store with what it holds, one line each, for --help.
-std::string StoreKeysHelp();
+// Every key the game keeps in the store with what it holds, for --help.
+struct StoreKeyHelp {
+    std::string key;
+    std::string holds;
+};
+std::vector<StoreKeyHelp> StoreKeysHelp();
 
 } // namespace game

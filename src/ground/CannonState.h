@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/SmallBlocks.h"
+
+#include <cstddef>
+
 namespace game {
 
 class CannonController;
@@ -11,6 +15,11 @@ class CannonState {
   public:
     CannonState() = default;
     virtual ~CannonState() = default;
+    // Each unit makes its few states as it is made; they reuse freed memory.
+    static void* operator new(std::size_t size) { return engine::SmallBlocks::allocate(size); }
+    static void operator delete(void* block, std::size_t size) {
+        engine::SmallBlocks::release(block, size);
+    }
     CannonState(const CannonState&) = delete;
     CannonState& operator=(const CannonState&) = delete;
 

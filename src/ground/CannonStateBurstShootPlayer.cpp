@@ -11,7 +11,7 @@ CannonState* CannonStateBurstShootPlayer::Update(CannonController& cannonControl
     engine::GameObject* player = playfield::player();
     Cannon* cannon = cannonController.GetCannon();
     if (player != nullptr && cannon != nullptr) {
-        cannon->BurstShootTarget(*player, _ammoCount, _intervalSeconds, _cooldownSeconds);
+        cannon->BurstShoot(_burst, player);
     }
     return NextCannonState();
 }

@@ -11,10 +11,8 @@ std::unique_ptr<CannonStateShootPlayer> CannonStateFactory::CreateShootPlayer() 
 }
 
 std::unique_ptr<CannonStateBurstShootPlayer>
-CannonStateFactory::CreateBurstShootPlayer(int ammoCount, float intervalSeconds,
-                                           float cooldownSeconds) {
-    return std::make_unique<CannonStateBurstShootPlayer>(ammoCount, intervalSeconds,
-                                                         cooldownSeconds);
+CannonStateFactory::CreateBurstShootPlayer(const Cannon::Burst& burst) {
+    return std::make_unique<CannonStateBurstShootPlayer>(burst);
 }
 
 CannonState* CannonStateFactory::CreateTerminate() {

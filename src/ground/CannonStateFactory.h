@@ -16,7 +16,7 @@ class CannonStateFactory {
     static std::unique_ptr<CannonStateSearchPlayer> CreateSearchPlayer(float distance);
     static std::unique_ptr<CannonStateShootPlayer> CreateShootPlayer();
     static std::unique_ptr<CannonStateBurstShootPlayer>
-    CreateBurstShootPlayer(int ammoCount, float intervalSeconds, float cooldownSeconds);
+    CreateBurstShootPlayer(const Cannon::Burst& burst);
     static CannonState* CreateTerminate();
 };
 

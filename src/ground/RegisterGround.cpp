@@ -6,13 +6,9 @@
 #include "ground/DestroyObjectController.h"
 #include "ground/GroundBossCannonController.h"
 #include "ground/GroundBossDebrisController.h"
-#include "ground/GroundCannon1Controller.h"
-#include "ground/GroundCannon2Controller.h"
 #include "ground/GroundEnemyCannon1Controller.h"
-#include "ground/GroundEnemyCannon2Controller.h"
-#include "ground/GroundEnemyCannon3Controller.h"
-#include "ground/GroundEnemyCannon4Controller.h"
 #include "ground/GroundEnemyController.h"
+#include "ground/Turrets.h"
 
 namespace game {
 

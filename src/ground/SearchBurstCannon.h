@@ -18,11 +18,9 @@ template <class Base> class SearchBurstCannon : public Base {
     }
 
   protected:
-    SearchBurstCannon(float searchDistance, int ammoCount, float intervalSeconds,
-                      float cooldownSeconds)
+    SearchBurstCannon(float searchDistance, const Cannon::Burst& burst)
         : _cannonStateSearchPlayer(CannonStateFactory::CreateSearchPlayer(searchDistance)),
-          _cannonStateBurstShootPlayer(CannonStateFactory::CreateBurstShootPlayer(
-              ammoCount, intervalSeconds, cooldownSeconds)) {}
+          _cannonStateBurstShootPlayer(CannonStateFactory::CreateBurstShootPlayer(burst)) {}
 
   private:
     std::unique_ptr<CannonStateSearchPlayer> _cannonStateSearchPlayer;

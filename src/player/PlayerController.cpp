@@ -142,9 +142,11 @@ void PlayerController::takeItem(engine::GameObject& item) {
 void PlayerController::takeHit() {
     engine().events().emit("hit");
     // Felt as well as seen, as strongly as the player lets big blasts shake the screen.
-    const float felt = ShakeAndFlashSetting::share(ShakeAndFlashSetting::read(engine().store()));
-    engine().haptics().vibrate(
-        static_cast<int>(static_cast<float>(_hitVibrationMilliseconds) * felt));
+    const float share = ShakeAndFlashSetting::share(ShakeAndFlashSetting::read(engine().store()));
+    const int felt = static_cast<int>(static_cast<float>(_hitVibrationMilliseconds) * share);
+    if (felt > 0) {
+        engine().haptics().vibrate(felt);
+    }
     _isInvincible = true;
     _beforeViewportPoint = {};
     SetPowerUpLevel(0);

@@ -11,17 +11,24 @@ constexpr engine::Rgba NormalColor{1, 1, 1, 1};
 constexpr float DamageColorSeconds = 0.1f;
 } // namespace
 
+namespace {
+template <class List, class Sprites> void keepPresent(List& kept, const Sprites& sprites) {
+    kept.clear();
+    kept.reserve(sprites.size());
+    for (engine::Sprite* sprite : sprites) {
+        if (sprite != nullptr) {
+            kept.emplace_back(sprite);
+        }
+    }
+}
+} // namespace
+
 void DamageFlash::SetSprites(std::initializer_list<engine::Sprite*> sprites) {
-    SetSprites(std::vector<engine::Sprite*>(sprites));
+    keepPresent(_sprites, sprites);
 }
 
 void DamageFlash::SetSprites(const std::vector<engine::Sprite*>& sprites) {
-    _sprites.clear();
-    for (engine::Sprite* sprite : sprites) {
-        if (sprite != nullptr) {
-            _sprites.emplace_back(sprite);
-        }
-    }
+    keepPresent(_sprites, sprites);
 }
 
 engine::Sequence DamageFlash::SetDamageColorCoroutine() {

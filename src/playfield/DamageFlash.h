@@ -3,6 +3,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
+#include "engine/SmallBlocks.h"
 
 #include <initializer_list>
 #include <vector>
@@ -30,7 +31,10 @@ class DamageFlash {
   private:
     void Tint(engine::Rgba color);
 
-    std::vector<engine::Ref<engine::Sprite>> _sprites;
+    // Every unit that can be hit has one; its few sprites reuse freed memory.
+    std::vector<engine::Ref<engine::Sprite>,
+                engine::SmallBlockAllocator<engine::Ref<engine::Sprite>>>
+        _sprites;
     bool _isSetDamageColor = false;
 };
 

@@ -34,16 +34,19 @@ void destroyTarget(engine::Behaviour& target, const TargetDestruction& destructi
     if (PlayfieldEffects* effects = PlayfieldEffects::Instance()) {
         effects->ShowPoints(destruction.score, position);
     }
-    nlohmann::json fields = {{"type", std::string(destruction.type)},
+    engine::EventLog& events = target.engine().events();
+    if (destruction.isBoss) {
+        events.emit("boss", {{"action", "destroyed"},
+                             {"type", destruction.type},
                              {"x", position.x},
                              {"y", position.y},
-                             {"score", destruction.score}};
-    if (destruction.isBoss) {
-        fields["action"] = "destroyed";
-        target.engine().events().emit("boss", std::move(fields));
+                             {"score", destruction.score}});
     } else {
-        fields["kind"] = std::string(destruction.kind);
-        target.engine().events().emit("destroyed", std::move(fields));
+        events.emit("destroyed", {{"kind", destruction.kind},
+                                  {"type", destruction.type},
+                                  {"x", position.x},
+                                  {"y", position.y},
+                                  {"score", destruction.score}});
     }
     if (destruction.destroyedAction != nullptr && *destruction.destroyedAction) {
         (*destruction.destroyedAction)(position);

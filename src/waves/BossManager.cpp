@@ -9,11 +9,21 @@
 #include "playfield/Session.h"
 #include "session/GameManager.h"
 
+#include <array>
+
 namespace game {
 
+namespace {
+
+constexpr std::array BossNames{"Boss1", "GroundBoss1", "Boss2", "GroundBoss2",
+                               "Boss3", "GroundBoss3", "Boss4", "GroundBoss4"};
+static_assert(BossNames.size() == static_cast<std::size_t>(BossManager::BossType::GroundBoss4) + 1,
+              "a name for every boss type");
+
+} // namespace
+
 const std::vector<std::string>& BossManager::BossTypeNames() {
-    static const std::vector<std::string> names{"Boss1", "GroundBoss1", "Boss2", "GroundBoss2",
-                                                "Boss3", "GroundBoss3", "Boss4", "GroundBoss4"};
+    static const std::vector<std::string> names(BossNames.begin(), BossNames.end());
     return names;
 }
 

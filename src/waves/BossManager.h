@@ -37,7 +37,8 @@ class BossManager : public playfield::Spawner {
     static constexpr int BonusCount = 5;
     static constexpr float BonusRadius = 3;
 
-    // "Boss1", "GroundBoss1", ... "GroundBoss4", in value order.
+    // "Boss1", "GroundBoss1", ... "GroundBoss4", in value order: the names content and events
+    // give the types.
     static const std::vector<std::string>& BossTypeNames();
 
     bool IsRunning() const { return _isRunning; }

@@ -8,16 +8,22 @@
 #include "playfield/Session.h"
 #include "playfield/WaveRecord.h"
 
+#include <array>
+
 namespace game {
 
+namespace {
+
+constexpr std::array EnemyNames{"Enemy1",  "Enemy2",  "Enemy3",  "Enemy4", "Enemy5",
+                                "Enemy6",  "Enemy7",  "Enemy8",  "Enemy9", "Enemy10",
+                                "Enemy11", "Enemy12", "Enemy13", "Enemy14"};
+static_assert(EnemyNames.size() == static_cast<std::size_t>(EnemyManager::EnemyType::Enemy14) + 1,
+              "a name for every air type");
+
+} // namespace
+
 const std::vector<std::string>& EnemyManager::EnemyTypeNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (int i = 1; i <= EnemyTypeCount; ++i) {
-            all.push_back("Enemy" + std::to_string(i));
-        }
-        return all;
-    }();
+    static const std::vector<std::string> names(EnemyNames.begin(), EnemyNames.end());
     return names;
 }
 

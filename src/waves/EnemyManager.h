@@ -44,12 +44,11 @@ class EnemyManager : public playfield::Spawner {
     };
     enum class ShowPosition : std::int32_t { Point = 0, Random = 1, Left = 2, Right = 3 };
 
-    static constexpr int EnemyTypeCount = 14;
     static constexpr float RandomHalfWidth = 5;
     static constexpr float SideDropMin = 3;
     static constexpr float SideDropMax = 6;
 
-    // "Enemy1" .. "Enemy14", in value order.
+    // "Enemy1" .. "Enemy14", in value order: the names content and events give the types.
     static const std::vector<std::string>& EnemyTypeNames();
     // Waves of three or more grow with the difficulty and every two power levels.
     static int WaveSize(int enemyCount, GameManager::GameDifficulty difficulty, int powerUpLevel);

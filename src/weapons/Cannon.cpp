@@ -36,23 +36,52 @@ void Cannon::ShootChildTarget(engine::Vec3 targetPosition, const Offsets& otherS
 }
 
 void Cannon::BurstShoot(float shootDegree, int ammoCount, float intervalSeconds,
-                        float cooldownSeconds, Offsets otherShootDegrees) {
+                        float cooldownSeconds, const Offsets& otherShootDegrees) {
+    // A burst under way ignores the call: units ask every frame, and copy nothing then.
+    if (_isBurstShoot) {
+        return;
+    }
     startSequence(BurstShootCoroutine(shootDegree, ammoCount, intervalSeconds, cooldownSeconds,
-                                      std::move(otherShootDegrees)));
+                                      otherShootDegrees));
 }
 
 void Cannon::BurstShootTarget(engine::GameObject& targetTransform, int ammoCount,
                               float intervalSeconds, float cooldownSeconds,
-                              Offsets otherShootDegrees) {
+                              const Offsets& otherShootDegrees) {
+    if (_isBurstShoot) {
+        return;
+    }
     startSequence(BurstShootTargetCoroutine(targetTransform.ref(), ammoCount, intervalSeconds,
-                                            cooldownSeconds, std::move(otherShootDegrees)));
+                                            cooldownSeconds, otherShootDegrees));
 }
 
 void Cannon::BurstShootChildTarget(engine::GameObject& targetTransform, int ammoCount,
                                    float intervalSeconds, float cooldownSeconds,
-                                   Offsets otherShootDegrees) {
+                                   const Offsets& otherShootDegrees) {
+    if (_isBurstShoot) {
+        return;
+    }
     startSequence(BurstShootChildTargetCoroutine(targetTransform.ref(), ammoCount, intervalSeconds,
-                                                 cooldownSeconds, std::move(otherShootDegrees)));
+                                                 cooldownSeconds, otherShootDegrees));
+}
+
+void Cannon::BurstShoot(const Burst& burst, engine::GameObject* target) {
+    switch (burst.aim) {
+    case Aim::Fixed:
+        BurstShoot(burst.degree, burst.shots, burst.interval, burst.cooldown, burst.offsets);
+        break;
+    case Aim::FromMount:
+        if (target != nullptr) {
+            BurstShootTarget(*target, burst.shots, burst.interval, burst.cooldown, burst.offsets);
+        }
+        break;
+    case Aim::FromEachMuzzle:
+        if (target != nullptr) {
+            BurstShootChildTarget(*target, burst.shots, burst.interval, burst.cooldown,
+                                  burst.offsets);
+        }
+        break;
+    }
 }
 
 engine::Sequence Cannon::BurstShootCoroutine(float shootDegree, int ammoCount,

@@ -23,6 +23,20 @@ namespace game {
 class Cannon : public engine::Behaviour {
   public:
     using Offsets = std::vector<float>;
+    // Where a volley's main angle comes from: a fixed angle, the target seen from the mount
+    // (parallel projectiles) or the target seen from each muzzle (converging ones).
+    enum class Aim { Fixed, FromMount, FromEachMuzzle };
+    // A burst's numbers, named where a unit is tuned:
+    // {.aim = Aim::FromMount, .shots = 1, .interval = 0, .cooldown = 3}.
+    struct Burst {
+        Aim aim = Aim::Fixed;
+        // The main angle of a fixed burst; aimed bursts ignore it.
+        float degree = 0;
+        int shots = 1;
+        float interval = 0;
+        float cooldown = 0;
+        Offsets offsets{};
+    };
     // Aimed volleys stay silent for a target this close to the mount, in x and y.
     static constexpr float MinimumTargetDistance = 2.0f;
 
@@ -34,13 +48,16 @@ class Cannon : public engine::Behaviour {
 
     // Bursts copy their offsets, so a caller's list may go before the burst ends.
     void BurstShoot(float shootDegree, int ammoCount, float intervalSeconds, float cooldownSeconds,
-                    Offsets otherShootDegrees = {});
+                    const Offsets& otherShootDegrees = {});
     // The target's world position is read again at every volley.
     void BurstShootTarget(engine::GameObject& targetTransform, int ammoCount, float intervalSeconds,
-                          float cooldownSeconds, Offsets otherShootDegrees = {});
+                          float cooldownSeconds, const Offsets& otherShootDegrees = {});
     void BurstShootChildTarget(engine::GameObject& targetTransform, int ammoCount,
                                float intervalSeconds, float cooldownSeconds,
-                               Offsets otherShootDegrees = {});
+                               const Offsets& otherShootDegrees = {});
+
+    // The burst through the call its aim names; target is needed by the aimed ones only.
+    void BurstShoot(const Burst& burst, engine::GameObject* target);
 
     engine::Sequence BurstShootCoroutine(float shootDegree, int ammoCount, float intervalSeconds,
                                          float cooldownSeconds, Offsets otherShootDegrees);
@@ -63,7 +80,6 @@ class Cannon : public engine::Behaviour {
   private:
     friend void registerWeapons(engine::Registry& registry);
 
-    enum class Aim { Fixed, FromMount, FromEachMuzzle };
     struct Volley {
         Aim aim;
         float shootDegree;

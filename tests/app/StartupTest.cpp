@@ -29,10 +29,24 @@ bool holds(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The scenes as the content folder holds them, one file each, in the order the game lists them.
+std::string sceneFilesListed() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(SKYROTOR_SOURCE_DIR) / "content" / "scenes")) {
+        if (entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return app::commaList(names);
+}
+
 TEST(StartupTest, NamesTheScenesAndOnlyTheStageMaps) {
     const engine::Content& content = GameContent::get().content;
-    EXPECT_EQ(app::sceneNames(content),
-              (std::vector<std::string>{"EndingScene", "GameScene", "SettingScene", "TitleScene"}));
+    const auto scenes = app::sceneNames(content);
+    EXPECT_EQ(app::commaList(scenes), sceneFilesListed());
+    EXPECT_TRUE(holds(scenes, "TitleScene"));
     const auto stages = app::stageNames(content);
     for (const char* stage : {"Stage1", "Stage9", "airtest", "groundtest", "bosstest8"}) {
         EXPECT_TRUE(holds(stages, stage)) << stage;
@@ -51,12 +65,10 @@ TEST(StartupTest, AWrongSceneOrStageIsRefusedWithTheValidNames) {
         std::string stage;
         const char* expected;
     };
+    const std::string scenes =
+        "no scene named \"Nowhere\" in content (scenes: " + sceneFilesListed() + ")";
     const std::vector<Case> cases{
-        {"Nowhere",
-         {},
-         "",
-         "no scene named \"Nowhere\" in content (scenes: EndingScene, "
-         "GameScene, SettingScene, TitleScene)"},
+        {"Nowhere", {}, "", scenes.c_str()},
         {{}, "Later", "", "no scene named \"Later\""},
         {{},
          {},
@@ -85,8 +97,8 @@ TEST(StartupTest, AWrongSceneOrStageIsRefusedWithTheValidNames) {
 TEST(StartupTest, TheHelpListsTheNamesOrSaysTheContentDoesNotLoad) {
     const engine::Content& content = GameContent::get().content;
     const std::string help = app::startNamesHelp(content, true, "content");
-    EXPECT_EQ(help.find("Scenes (--scene, --until):\n  EndingScene, GameScene, SettingScene, "
-                        "TitleScene\nStages (--stage):\n  Stage1, Stage2,"),
+    EXPECT_EQ(help.find("Scenes (--scene, --until):\n  " + sceneFilesListed() +
+                        "\nStages (--stage):\n  Stage1, Stage2,"),
               0u)
         << help;
     EXPECT_EQ(app::startNamesHelp(content, false, "/broken"),

@@ -175,6 +175,8 @@ TEST_F(PlayerTest, AHitVibratesByTheShakeAndFlashSetting) {
     for (const auto& [setting, felt] : cases) {
         ASSERT_TRUE(runUntil([&] { return !player().IsInvincible(); }, 10));
         engine().store().setInt(ShakeAndFlashSetting::Key, setting);
+        // A helicopter to spare, so that no hit is the last one and the game goes on.
+        player().SetRemaining(2);
         player().onContact(touching("Enemy"));
         EXPECT_EQ(headless->haptics().vibrations(), felt) << "ShakeAndFlash " << setting;
     }

@@ -3,6 +3,9 @@
 #include "player/PlayerState.h"
 #include "sound/AudioManager.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace game::testing {
 namespace {
 
@@ -116,16 +119,30 @@ TEST_F(StageCycleTest, TallyShowsFromEightSecondsForOneSecondPlusMedalsPlusThree
     EXPECT_EQ(bonusSounds, 3);
 }
 
-TEST_F(StageCycleTest, AreaNIsTemplateNMinusOneAndTheEighthTallyLoadsTheEnding) {
-    for (int area = 1; area <= 8; ++area) {
-        EXPECT_EQ(stageName(), "Stage" + std::to_string(area));
+// The game scene's stage list is every area and then the landing, and LastArea its count of
+// areas: a stage added to one and not the other fails here.
+TEST_F(StageCycleTest, AreaNIsTemplateNMinusOneAndTheLastTallyLoadsTheEnding) {
+    std::ifstream sceneFile(SKYROTOR_SOURCE_DIR "/content/scenes/GameScene.json");
+    const std::string scene{std::istreambuf_iterator<char>(sceneFile), {}};
+    const nlohmann::json manager = nlohmann::json::parse(scene).at("objects");
+    std::vector<std::string> stages;
+    for (const auto& object : manager) {
+        for (const auto& component : object.value("components", nlohmann::json::array())) {
+            if (component.contains("_stagePrefabs")) {
+                stages = component["_stagePrefabs"].get<std::vector<std::string>>();
+            }
+        }
+    }
+    ASSERT_EQ(stages.size(), static_cast<std::size_t>(GameManager::LastArea) + 1);
+    for (int area = 1; area <= GameManager::LastArea; ++area) {
+        EXPECT_EQ(stageName(), stages[static_cast<std::size_t>(area - 1)]);
         ASSERT_TRUE(runUntil([&] { return scrolling(); }, 40)) << "area " << area;
         skipToStageEnd();
         ASSERT_TRUE(runUntil([&] { return session().Stage() == area + 1; }, 10));
         headless->frames(1);
         EXPECT_FALSE(engine().pendingScene().has_value());
     }
-    EXPECT_EQ(stageName(), "Stage9");
+    EXPECT_EQ(stageName(), stages.back());
     session().SetScore(123456);
     ASSERT_TRUE(runUntil([&] { return engine().scene()->name() == "EndingScene"; }, 15));
     // The final tally stores the score that is the high score.

@@ -133,6 +133,7 @@ class WholeGameTest : public testing::TestWithParam<GameCase> {
             }
         };
         app::WholeGameOptions options;
+        options.watched = {"scene", "stage", "boss", "spawn", "bonus", "tally", "scroll"};
         options.difficulty = static_cast<int>(difficulty);
         return app::playWholeGame(content_, registry_, options, onEvent, afterFrame);
     }
@@ -251,14 +252,15 @@ TEST_P(WholeGameTest, TheBotFliesEveryAreaToTheEndingAndBackToTheTitle) {
     const double played = static_cast<double>(result.frames) / 60;
     std::printf("whole game: %s, %llu frames (%.0f s of play) in %.2f s: %.0f frames/s, %.0fx "
                 "real time; slowest frame %.3f ms (frame %llu); peak memory %.1f MB; %zu bosses, "
-                "%zu air types placed\n",
+                "%zu air types placed; %llu events, digest %016llx\n",
                 game::GameManager::DifficultyName(c.difficulty),
                 static_cast<unsigned long long>(result.frames), played, result.seconds,
                 static_cast<double>(result.frames) / result.seconds, played / result.seconds,
                 result.slowestFrameSeconds * 1000,
                 static_cast<unsigned long long>(result.slowestFrame),
                 static_cast<double>(engine::peakResidentKilobytes()) / 1024, bosses.size(),
-                expected.airTypes.size());
+                expected.airTypes.size(), static_cast<unsigned long long>(result.eventCount),
+                static_cast<unsigned long long>(result.eventDigest));
 }
 
 INSTANTIATE_TEST_SUITE_P(NormalAndHard, WholeGameTest,

@@ -12,9 +12,8 @@ every run.
 import json
 
 import stagegen
+from editor import BOSS_TYPES
 
-BOSS_TYPES = ["Boss1", "GroundBoss1", "Boss2", "GroundBoss2",
-              "Boss3", "GroundBoss3", "Boss4", "GroundBoss4"]
 WAVES = [(14, "Enemy1", "Point"), (20, "Enemy5", "Random"), (26, "Enemy3", "Left"),
          (120, "Enemy2", "Right"), (180, "Enemy6", "Random"), (240, "Enemy4", "Point")]
 BOSS_Y = 44

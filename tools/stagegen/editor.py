@@ -3,9 +3,9 @@ a stage map places, with typed fields (enums as enums, defaults from the templat
 tileset of spawner icons (editor/spawner-icons.tsj and .png), one tile per icon, each tile of
 the class and enum member it names, so that a tile dropped on a map is that spawner.
 
-Icons are named as the game names them: the air wave's EnemyType member (Enemy1 .. Enemy14),
-GroundEnemy, BoatEnemy and the BossType member (Boss1 .. GroundBoss4); turrets and objects by
-their template.
+Icons are named as the game names them: the air wave's EnemyType member (its _enemyPrefabs),
+GroundEnemy, BoatEnemy and the BossType member (the boss wave's _bossPrefabs); turrets and
+objects by their template.
 """
 
 import json
@@ -17,12 +17,25 @@ import preview
 ICON = 32  # pixels, two world units
 COLUMNS = 6
 
-ENEMY_TYPES = [f"Enemy{n}" for n in range(1, 15)]
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+
+
+def wave_list(template, behaviour, field):
+    """A wave template's list of templates: the names its enum's members stand for, in order."""
+    path = CONTENT / "templates" / "waves" / f"{template}.json"
+    for component in json.loads(path.read_text())["components"]:
+        if component.get("type") == behaviour:
+            return list(component[field])
+    raise SystemExit(f"{path}: no {behaviour} with {field}")
+
+
+# The air types and the bosses are the waves' own lists; the other enums have no list in the
+# content, and a test checks them against the game's (tests/waves/EditorEnumsTest.cpp).
+ENEMY_TYPES = wave_list("AirWave", "EnemyManager", "_enemyPrefabs")
+BOSS_TYPES = wave_list("BossWave", "BossManager", "_bossPrefabs")
 SHOW_POSITIONS = ["Point", "Random", "Left", "Right"]
 APPEARANCE_POSITIONS = ["Forward", "Left", "Right"]
 APPEARANCE_TYPES = ["Point", "Random"]
-BOSS_TYPES = ["Boss1", "GroundBoss1", "Boss2", "GroundBoss2",
-              "Boss3", "GroundBoss3", "Boss4", "GroundBoss4"]
 ENUMS = {"EnemyType": ENEMY_TYPES, "ShowPosition": SHOW_POSITIONS,
          "AppearancePosition": APPEARANCE_POSITIONS, "AppearanceType": APPEARANCE_TYPES,
          "BossType": BOSS_TYPES}

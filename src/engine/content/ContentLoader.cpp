@@ -8,6 +8,7 @@
 #include "engine/content/TiledStages.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -29,19 +30,29 @@ std::optional<std::string> folderFault(const std::string& root) {
     return std::nullopt;
 }
 
+// The loader's session and library, kept with the content while maps wait for their first use.
+struct Loader {
+    Loader(const std::filesystem::path& root, const Registry& registry, Content& content)
+        : session{root, registry, content, errors}, library(session) {}
+
+    std::vector<std::string> errors;
+    ContentSession session;
+    TemplateLibrary library;
+};
+
 } // namespace
 
 std::vector<std::string> loadContent(const std::string& root, const Registry& registry,
                                      Content& content,
-                                     const std::vector<std::string>& requiredScenes) {
-    std::vector<std::string> errors;
+                                     const std::vector<std::string>& requiredScenes,
+                                     StageMaps stageMaps) {
     content.root = root;
     if (auto fault = folderFault(root)) {
-        errors.push_back(*fault);
-        return errors;
+        return {*fault};
     }
-    ContentSession session{std::filesystem::path(root).lexically_normal(), registry, content,
-                           errors};
+    auto loader =
+        std::make_shared<Loader>(std::filesystem::path(root).lexically_normal(), registry, content);
+    ContentSession& session = loader->session;
     // Catalogs first: templates name their sprites, sounds and fonts, maps their tilesets.
     try {
         loadSpriteSheets(session);
@@ -49,13 +60,17 @@ std::vector<std::string> loadContent(const std::string& root, const Registry& re
         loadFonts(session);
         loadSounds(session);
         loadTilesets(session);
-        TemplateLibrary library(session);
-        declareTemplateFiles(session, library);
-        declareStageMaps(session, library);
-        library.buildAll();
-        loadScenes(session, library);
+        declareTemplateFiles(session, loader->library);
+        declareStageMaps(session, loader->library);
+        loader->library.buildAll(stageMaps == StageMaps::OnFirstUse);
+        loadScenes(session, loader->library);
     } catch (const std::exception& e) {
-        errors.push_back(root + ": content cannot be loaded: " + e.what());
+        loader->errors.push_back(root + ": content cannot be loaded: " + e.what());
+    }
+    std::vector<std::string> errors = std::move(loader->errors);
+    loader->errors.clear();
+    if (stageMaps == StageMaps::OnFirstUse) {
+        content.waitingMaps = loader;
     }
     for (const std::string& scene : requiredScenes) {
         if (content.findScene(scene) == nullptr) {

@@ -3,6 +3,7 @@
 #include "engine/content/ContentLimits.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace engine {
 
@@ -31,7 +32,8 @@ std::size_t objectsOf(const ObjectDescription& desc) {
 
 } // namespace
 
-void TemplateLibrary::declare(const std::string& name, const std::string& file, Builder build) {
+void TemplateLibrary::declare(const std::string& name, const std::string& file, Builder build,
+                              bool mayWait) {
     if (const Template* other = session_->content.findTemplate(name)) {
         session_->fault(file, "template '" + name + "' is also defined in " + other->file);
         return;
@@ -39,7 +41,7 @@ void TemplateLibrary::declare(const std::string& name, const std::string& file, 
     auto t = std::make_unique<Template>();
     t->name = name;
     t->file = file;
-    entries_[name] = Entry{t.get(), std::move(build), State::Declared, 1, {}};
+    entries_[name] = Entry{t.get(), std::move(build), State::Declared, 1, {}, mayWait};
     session_->content.templates[name] = std::move(t);
 }
 
@@ -109,12 +111,29 @@ const ObjectDescription* TemplateLibrary::rootToCopy(const std::string& name, Lo
     return &entry.target->root;
 }
 
-void TemplateLibrary::buildAll() {
+void TemplateLibrary::buildAll(bool letWait) {
     for (auto& [name, entry] : entries_) {
-        if (entry.state == State::Declared) {
+        if (entry.state != State::Declared) {
+            continue;
+        }
+        if (letWait && entry.mayWait) {
+            entry.target->readLater = [this, &entry] { buildLate(entry); };
+        } else {
             build(entry);
         }
     }
+}
+
+void TemplateLibrary::buildLate(Entry& entry) {
+    if (entry.state != State::Declared) {
+        return;
+    }
+    const std::size_t before = session_->errors.size();
+    build(entry);
+    for (std::size_t i = before; i < session_->errors.size(); ++i) {
+        std::cerr << session_->errors[i] << '\n';
+    }
+    session_->errors.resize(before);
 }
 
 } // namespace engine

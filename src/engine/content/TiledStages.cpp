@@ -6,19 +6,23 @@
 
 namespace engine {
 
+// A map is read when its template is built, so that one left to its first use is not even
+// parsed before.
 void declareStageMaps(ContentSession& session, TemplateLibrary& library) {
     for (const auto& file : listContentFiles(session, session.root / "stages", ".tmj", false)) {
         const std::string stem = file.stem().string();
-        auto doc = readJsonFile(session, file);
-        library.declare(stem, session.relative(file),
-                        [&session, doc, stem, file](TemplateLibrary& lib) {
-                            if (!doc) {
-                                ObjectDescription root;
-                                root.name = stem;
-                                return root;
-                            }
-                            return TiledMapReader(session, lib, file).read(*doc);
-                        });
+        library.declare(
+            stem, session.relative(file),
+            [&session, stem, file](TemplateLibrary& lib) {
+                const auto doc = readJsonFile(session, file);
+                if (!doc) {
+                    ObjectDescription root;
+                    root.name = stem;
+                    return root;
+                }
+                return TiledMapReader(session, lib, file).read(*doc);
+            },
+            true);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/AudioDevice.h"
 #include "engine/Clock.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -36,13 +35,19 @@ class RecordingAudio : public AudioDevice {
 
   private:
     struct Sounding {
+        Voice voice;
         double endsAt;
         float volume;
         bool loop;
     };
+    // Its place in voices_, or voices_.size() when it has ended.
+    std::size_t placeOf(Voice voice) const;
+
     const Clock* clock_ = nullptr;
     std::vector<Played> played_;
-    std::map<Voice, Sounding> voices_;
+    // In the order played, which is the order of their numbers; a vector kept from sound to
+    // sound, so that playing one allocates nothing.
+    std::vector<Sounding> voices_;
     Voice next_ = 1;
     bool paused_ = false;
     bool recording_ = true;

@@ -1,9 +1,18 @@
 #include "engine/ui/PanelPlacement.h"
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+
+void PanelPlacement::onCreated() {
+    scene().uiOrder().invalidate();
+}
+
+void PanelPlacement::onDestroyed() {
+    scene().uiOrder().invalidate();
+}
 
 std::optional<UiRect::Rect> PanelPlacement::panelRect() const {
     const CanvasAreas areas = Canvas::areas(engine().display());

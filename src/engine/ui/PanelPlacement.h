@@ -23,6 +23,10 @@ class PanelPlacement : public Behaviour {
     float minimumPanelWidth = 56;
     bool onlyInPanel = false;
 
+    // Whether the object shows decides the interface's draw order.
+    void onCreated() override;
+    void onDestroyed() override;
+
     // The panel this object goes in on the current canvas, if it has room.
     std::optional<UiRect::Rect> panelRect() const;
     bool shown() const { return !onlyInPanel || panelRect().has_value(); }

@@ -47,7 +47,7 @@ Vec2 centreOf(const UiRect::Rect& r) {
 std::vector<Candidate> candidates(Scene& scene) {
     const Display& display = scene.engine().display();
     const UiRect::Rect screen{0, 0, Canvas::width(display), Canvas::height(display)};
-    const std::vector<GameObject*> order = uiObjectsInDrawOrder(scene);
+    const std::vector<GameObject*>& order = uiObjectsInDrawOrder(scene);
     std::vector<Candidate> found;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const auto* rect = order[i]->getComponent<UiRect>();

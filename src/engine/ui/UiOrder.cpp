@@ -1,5 +1,6 @@
 #include "engine/ui/UiOrder.h"
 
+#include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PanelPlacement.h"
@@ -26,21 +27,70 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& found) {
 
 } // namespace
 
-std::vector<GameObject*> uiObjectsInDrawOrder(Scene& scene) {
-    std::vector<Canvas*> canvases;
-    for (const Ref<Canvas>& ref : scene.canvases()) {
-        if (Canvas* canvas = ref.get();
-            canvas != nullptr && canvas->gameObject().activeInHierarchy()) {
-            canvases.push_back(canvas);
+void UiOrder::changedAt(const GameObject& object) {
+    if (stale_) {
+        return;
+    }
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+        if (o->getComponent<Canvas>() != nullptr) {
+            stale_ = true;
+            return;
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    std::vector<GameObject*> objects;
-    for (Canvas* canvas : canvases) {
-        collectSubtree(canvas->gameObject(), objects);
+}
+
+bool UiOrder::canvasesChanged(Scene& scene) {
+    seen_.clear();
+    for (const Ref<Canvas>& ref : scene.canvases()) {
+        if (Canvas* canvas = ref.get()) {
+            seen_.push_back({canvas, canvas->gameObject().activeInHierarchy(), canvas->sortOrder,
+                             seen_.size()});
+        }
     }
-    return objects;
+    if (seen_ == canvases_) {
+        return false;
+    }
+    std::swap(seen_, canvases_);
+    return true;
+}
+
+const std::vector<GameObject*>& UiOrder::objects(Scene& scene) {
+    const Display& display = scene.engine().display();
+    const float width = Canvas::width(display);
+    const float height = Canvas::height(display);
+    // Panel placements show or hide with the canvas's size.
+    if (width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
+        stale_ = true;
+    }
+    if (canvasesChanged(scene) || stale_) {
+        build();
+    }
+    return objects_;
+}
+
+// Sorted by order, then by place in the scene's list, as a stable sort would (without the
+// buffer a stable sort allocates).
+void UiOrder::build() {
+    seen_.clear();
+    for (const CanvasState& state : canvases_) {
+        if (state.active) {
+            seen_.push_back(state);
+        }
+    }
+    std::sort(seen_.begin(), seen_.end(), [](const CanvasState& a, const CanvasState& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.place < b.place;
+    });
+    objects_.clear();
+    for (const CanvasState& state : seen_) {
+        collectSubtree(state.canvas->gameObject(), objects_);
+    }
+    stale_ = false;
+}
+
+const std::vector<GameObject*>& uiObjectsInDrawOrder(Scene& scene) {
+    return scene.uiOrder().objects(scene);
 }
 
 } // namespace engine

@@ -249,3 +249,43 @@ TEST_F(ContentLoading, EditorIconsGiveTheirClassAndPropertiesToTileObjects) {
 }
 
 } // namespace
+
+// Starting the game leaves each stage map to its first instantiate: read then, its faults on
+// standard error and what could be read in place; read once; the content check's load reports
+// the same faults at once.
+TEST_F(ContentLoading, StageMapsLeftToTheirFirstUseAreReadThenWithTheirFaultsPrinted) {
+    ASSERT_EQ(faults, std::vector<std::string>());
+    folder.write("stages/Broken.tmj", R"({"width": 4, "height": 3, "tilewidth": 16,
+        "tileheight": 16, "orientation": "orthogonal", "infinite": false,
+        "tilesets": [{"firstgid": 1, "source": "../tiles/terrain.tsj"}],
+        "layers": [
+          {"type": "tilelayer", "name": "Ground", "width": 4, "height": 3,
+           "data": [1, 2, 3, 4, 0, 0, 0, 0, 1, 1, 1, 1]},
+          {"type": "objectgroup", "name": "Enemies", "objects": [
+            {"id": 1, "type": "Nope", "x": 8, "y": 8, "point": true}]}]})");
+    const std::string fault =
+        "stages/Broken.tmj: Broken/Enemies/object 1: no template named 'Nope'";
+    engine::Content later;
+    EXPECT_EQ(
+        engine::loadContent(folder.root(), registry, later, {}, engine::StageMaps::OnFirstUse),
+        std::vector<std::string>());
+    const engine::Template* broken = later.findTemplate("Broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(broken->root.children.empty()) << "read before its first use";
+
+    engine::HeadlessEngine headless(later, registry);
+    engine::Scene& scene = headless->startEmptyScene("Test");
+    testing::internal::CaptureStderr();
+    engine::GameObject& stage = scene.instantiate(*broken);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), fault + "\n");
+    ASSERT_NE(stage.find("Ground"), nullptr);
+    EXPECT_EQ(stage.find("Ground")->getComponent<engine::TileLayer>()->tiles,
+              (std::vector<int>{0, 1, 2, 3, -1, -1, -1, -1, 0, 0, 0, 0}));
+    testing::internal::CaptureStderr();
+    scene.instantiate(*broken);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    engine::Content atLoad;
+    EXPECT_EQ(engine::loadContent(folder.root(), registry, atLoad),
+              std::vector<std::string>{fault});
+}

@@ -3,23 +3,15 @@
 #include "Expression.h"
 #include "Painter.h"
 #include "TerrainBook.h"
+#include "Words.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace spritepaint {
 namespace {
-
-std::vector<std::string> split(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
 
 struct Line {
     std::string text;
@@ -72,7 +64,7 @@ class Reader {
         while (pos_ < lines_.size()) {
             const Line& line = lines_[pos_++];
             try {
-                statement(split(line.text));
+                statement(splitWords(line.text));
             } catch (const std::exception& e) {
                 throw std::runtime_error(line.where + ": " + e.what());
             }
@@ -138,7 +130,7 @@ class Reader {
         std::vector<Line> out;
         while (pos_ < lines_.size()) {
             const Line& line = lines_[pos_++];
-            auto w = split(line.text);
+            auto w = splitWords(line.text);
             if (!w.empty() && w[0] == endWord)
                 return out;
             out.push_back(line);
@@ -201,15 +193,16 @@ class Reader {
         Painter painter(palette_, drawn_);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             try {
-                auto w = split(substitute(lines[i].text, vars));
+                auto w = splitWords(substitute(lines[i].text, vars));
                 if (w.empty() || w[0][0] == '#')
                     continue;
                 std::vector<std::string> rows;
                 if (w[0] == "grid") {
                     std::size_t start = i;
                     while (++i < lines.size() &&
-                           split(lines[i].text) != std::vector<std::string>{"endgrid"})
-                        rows.push_back(split(lines[i].text).empty() ? "" : split(lines[i].text)[0]);
+                           splitWords(lines[i].text) != std::vector<std::string>{"endgrid"})
+                        rows.push_back(
+                            splitWords(lines[i].text).empty() ? "" : splitWords(lines[i].text)[0]);
                     if (i == lines.size())
                         throw std::runtime_error("grid from " + lines[start].where +
                                                  " has no endgrid");
@@ -246,11 +239,12 @@ class Reader {
         std::vector<Line> rows = body("endglyph");
         int width = 0;
         for (const auto& r : rows)
-            width = std::max(width,
-                             static_cast<int>(split(r.text).empty() ? 0 : split(r.text)[0].size()));
+            width = std::max(
+                width,
+                static_cast<int>(splitWords(r.text).empty() ? 0 : splitWords(r.text)[0].size()));
         Glyph g{glyphText(w.at(1)), Image(std::max(width, 1), font.lineHeight), std::stoi(w.at(2))};
         for (std::size_t y = 0; y < rows.size(); ++y) {
-            auto words = split(rows[y].text);
+            auto words = splitWords(rows[y].text);
             if (words.empty())
                 continue;
             for (std::size_t x = 0; x < words[0].size(); ++x)

@@ -1,19 +1,12 @@
 #include "TerrainBook.h"
 
+#include "Words.h"
+
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
 namespace spritepaint {
 namespace {
-
-std::vector<std::string> split(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
-}
 
 const char* const SideNames = "nesw";
 
@@ -69,7 +62,7 @@ void TerrainBook::statement(const std::vector<std::string>& w, const Body& body,
     if (w[0] == "stamp") {
         std::vector<std::string> rows;
         for (const std::string& line : body.lines)
-            if (auto words = split(line); !words.empty() && words[0][0] != '#')
+            if (auto words = splitWords(line); !words.empty() && words[0][0] != '#')
                 rows.push_back(words[0]);
         Stamp stamp = Stamp::fromRows(w.at(1), rows, palette_);
         if (stamp.frames.size() != 1 && static_cast<int>(stamp.frames.size()) != tileset.frames)
@@ -151,7 +144,7 @@ void TerrainBook::blend(Tileset& tileset, const std::vector<std::string>& w, con
             throw std::runtime_error("unknown blend word '" + w[i] + "'");
     }
     for (const std::string& line : body.lines) {
-        auto words = split(line);
+        auto words = splitWords(line);
         if (words.empty() || words[0][0] == '#')
             continue;
         if (words[0] != "band" || words.size() < 5)

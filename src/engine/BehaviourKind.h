@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class Behaviour;
+
+// Component look-ups ask "is this behaviour a kind of T?" many times a frame. Each behaviour
+// carries a small number for its own class (given when it is attached), and each T keeps a
+// table of answers by that number, filled by one dynamic_cast per class the first time it is
+// asked. Like the handle table, these tables are the engine's own globals, for one thread.
+class BehaviourKind {
+  public:
+    // The number of a behaviour's own class: 1, 2, ... in the order classes are first seen.
+    static std::uint32_t numberOf(const std::type_info& type);
+
+    template <class T> static bool is(const Behaviour& b, std::uint32_t number) {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        if constexpr (std::is_same_v<T, Behaviour>) {
+            return true;
+        } else {
+            static std::vector<Answer> answers;
+            if (number >= answers.size()) {
+                answers.resize(number + 1, Answer::Unknown);
+            }
+            Answer& answer = answers[number];
+            if (answer == Answer::Unknown) {
+                answer = dynamic_cast<const T*>(&b) != nullptr ? Answer::Yes : Answer::No;
+            }
+            return answer == Answer::Yes;
+        }
+    }
+
+  private:
+    enum class Answer : unsigned char { Unknown, Yes, No };
+};
+
+} // namespace engine
