@@ -19,8 +19,9 @@ void* SmallBlocks::allocate(std::size_t size) {
     return ::operator new(size);
 }
 
-void SmallBlocks::release(void* block, std::size_t size) noexcept {
-    ::operator delete(block, size);
+// Plain delete: clang declares the sized one only with -fsized-deallocation.
+void SmallBlocks::release(void* block, std::size_t) noexcept {
+    ::operator delete(block);
 }
 
 #else
@@ -84,7 +85,7 @@ void SmallBlocks::release(void* block, std::size_t size) noexcept {
         return;
     }
     if (size == 0 || size > Largest) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     Blocks& b = blocks();
