@@ -112,7 +112,9 @@ const ObjectDescription* TemplateLibrary::rootToCopy(const std::string& name, Lo
 }
 
 void TemplateLibrary::buildAll(bool letWait) {
-    for (auto& [name, entry] : entries_) {
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    for (auto& named : entries_) {
+        Entry& entry = named.second;
         if (entry.state != State::Declared) {
             continue;
         }
