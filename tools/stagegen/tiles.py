@@ -12,10 +12,10 @@ SIDES = "nesw"
 
 class Tileset:
     def __init__(self, path):
-        spec = json.loads(Path(path).read_text())
-        self.count = spec["tilecount"]
+        tileset = json.loads(Path(path).read_text())
+        self.count = tileset["tilecount"]
         self.names, self.ids, self.feature, self.frames = {}, {}, set(), {}
-        for tile in spec.get("tiles", []):
+        for tile in tileset.get("tiles", []):
             name = next(p["value"] for p in tile.get("properties", []) if p["name"] == "name")
             self.names[tile["id"]] = name
             self.ids[name] = tile["id"]
@@ -23,7 +23,7 @@ class Tileset:
                 self.feature.add(tile["id"])
             if "animation" in tile:
                 self.frames[tile["id"]] = [frame["tileid"] for frame in tile["animation"]]
-        sets = {s["name"]: s for s in spec.get("wangsets", [])}
+        sets = {s["name"]: s for s in tileset.get("wangsets", [])}
         # Tiled lists a tile's colours clockwise from the top: corners at 7, 1, 3, 5 (nw, ne, se,
         # sw), sides at 0, 2, 4, 6 (n, e, s, w); 0 is none.
         self.corners, self.roads = {}, {}
