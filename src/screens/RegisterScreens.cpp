@@ -56,6 +56,7 @@ void registerScreens(engine::Registry& registry) {
         .field("_titleManager", &PracticePanel::_titleManager)
         .field("_returnPanel", &PracticePanel::_returnPanel)
         .method("StartArea", &PracticePanel::StartArea);
+    registry.addContentCheck(PracticePanel::CheckAreaButtons);
     registry.add<SettingManager>("SettingManager")
         .field("_fadePanel", &SettingManager::_fadePanel)
         .field("_slider", &SettingManager::_slider)
