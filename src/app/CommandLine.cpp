@@ -269,6 +269,7 @@ constexpr KeyHelp WindowKeys[] = {
     {"arrows, Return or Space", "move between buttons, press one"},
     {"Esc or P", "pause and resume a game"},
     {"Esc", "back, in the menus"},
+    {"Left Shift, held", "steer at half speed"},
     {"F11", "full screen on and off"},
 };
 
@@ -403,7 +404,7 @@ std::string helpText() {
         }
         out += helpRow(left + (f.value.empty() ? "" : " " + f.value), f.help);
     }
-    out += "\nKeys in the window:\n";
+    out += "\nKeys in the window (the defaults; OPTIONS, CONTROLS chooses others):\n";
     for (const KeyHelp& key : WindowKeys) {
         out += helpRow(key.keys, key.does);
     }
