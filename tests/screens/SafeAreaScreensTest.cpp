@@ -51,13 +51,15 @@ class SafeAreaScreensTest : public ScreenTest {
     }
 };
 
-// The title, its panels, the settings, the options, the ending's credits and the panels over
-// the play, shown or not, keep their texts and buttons off a phone's notch and home indicator.
+// The title, its panels, the settings, the options, the controls, the ending's credits and the
+// panels over the play, shown or not, keep their texts and buttons off a phone's notch and home
+// indicator.
 TEST_F(SafeAreaScreensTest, ScreensKeepTheirTextsAndButtonsInsideThePhonesSafeArea) {
     const Screen screens[] = {
         {"TitleScene", {"Canvas"}},
         {"SettingScene", {"Canvas"}},
         {"OptionsScene", {"Canvas"}},
+        {"ControlsScene", {"Canvas"}},
         {"EndingScene", {"Canvas"}, 4},
         {"GameScene",
          {"Canvas/MessagePanel", "Canvas/ResultPanel", "Canvas/GameOverPanel",
