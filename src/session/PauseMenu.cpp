@@ -1,6 +1,7 @@
 #include "session/PauseMenu.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Ui.h"
 #include "session/GameManager.h"
 
 namespace game {
@@ -45,6 +46,13 @@ void PauseMenu::onUpdate() {
     if (session != nullptr && session->IsGameOver()) {
         return;
     }
+    if (_isAskingToLeave) {
+        const auto pause = input.pause();
+        if (input.back() || (pause && *pause != engine::Input::Source::Focus)) {
+            ClickStay();
+        }
+        return;
+    }
     if (const auto back = input.back()) {
         _isPaused ? Resume(*back) : Pause(*back);
     } else if (const auto pause = input.pause()) {
@@ -65,9 +73,8 @@ void PauseMenu::Pause(engine::Input::Source source) {
     _timeScaleBefore = clock.timeScale();
     clock.setTimeScale(0);
     engine().setSoundHeld(true);
-    if (engine::GameObject* panel = _pausePanel.get()) {
-        panel->setActive(true);
-    }
+    showPanel(_pausePanel, true);
+    engine().ui().focusFirst(scene());
     engine().events().emit("pause", {{"action", "on"}, {"source", sourceName(source)}});
 }
 
@@ -76,15 +83,44 @@ void PauseMenu::Resume(engine::Input::Source source) {
         return;
     }
     _isPaused = false;
+    _isAskingToLeave = false;
     engine().clock().setTimeScale(_timeScaleBefore);
     engine().setSoundHeld(false);
-    if (engine::GameObject* panel = _pausePanel.get()) {
-        panel->setActive(false);
-    }
+    showPanel(_pausePanel, false);
+    showPanel(_leavePanel, false);
     engine().events().emit("pause", {{"action", "off"}, {"source", sourceName(source)}});
 }
 
+void PauseMenu::showPanel(const engine::Ref<engine::GameObject>& panel, bool shown) {
+    if (engine::GameObject* object = panel.get()) {
+        object->setActive(shown);
+    }
+}
+
 void PauseMenu::ClickTitle() {
+    if (!_isPaused || _isAskingToLeave) {
+        return;
+    }
+    _isAskingToLeave = true;
+    showPanel(_pausePanel, false);
+    showPanel(_leavePanel, true);
+    engine().ui().focusFirst(scene());
+}
+
+void PauseMenu::ClickStay() {
+    if (!_isAskingToLeave) {
+        return;
+    }
+    _isAskingToLeave = false;
+    showPanel(_leavePanel, false);
+    showPanel(_pausePanel, true);
+    engine().ui().focusFirst(scene());
+}
+
+void PauseMenu::ClickLeave() {
+    if (!_isAskingToLeave) {
+        return;
+    }
     Resume(engine::Input::Source::Button);
     if (GameManager* session = GameManager::Instance()) {
         session->GameEnd();

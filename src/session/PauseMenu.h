@@ -14,7 +14,8 @@ namespace game {
 // The game scene's pause: Esc, the back gesture, P, a gamepad's Start or B, and the window
 // losing focus stop the game (time scale 0, sound held) and show a small panel with the way
 // back in and the way to the title. Back and the pause keys resume it again; losing focus
-// never does. A game over keeps its own panel and takes no pause.
+// never does. The way to the title asks first (leave the game? no / yes); no, Back or a pause
+// key return to the pause panel. A game over keeps its own panel and takes no pause.
 class PauseMenu : public engine::Behaviour {
   public:
     // The game scene's pause, while there is one.
@@ -25,7 +26,11 @@ class PauseMenu : public engine::Behaviour {
     void Resume(engine::Input::Source source);
     // For the panel's buttons.
     void ClickResume() { Resume(engine::Input::Source::Button); }
+    // Asks whether to leave; the game ends only on ClickLeave.
     void ClickTitle();
+    void ClickLeave();
+    void ClickStay();
+    bool IsAskingToLeave() const { return _isAskingToLeave; }
 
     void onCreated() override;
     void onUpdate() override;
@@ -35,8 +40,12 @@ class PauseMenu : public engine::Behaviour {
     friend void registerSession(engine::Registry& registry);
 
     static PauseMenu* _instance;
+    void showPanel(const engine::Ref<engine::GameObject>& panel, bool shown);
+
     engine::Ref<engine::GameObject> _pausePanel;
+    engine::Ref<engine::GameObject> _leavePanel;
     bool _isPaused = false;
+    bool _isAskingToLeave = false;
     float _timeScaleBefore = 1;
 };
 

@@ -40,8 +40,11 @@ void registerSession(engine::Registry& registry) {
         .field("_fullWidth", &BossLifeGauge::_fullWidth, engine::inRange(1, 4096));
     registry.add<PauseMenu>("PauseMenu")
         .field("_pausePanel", &PauseMenu::_pausePanel)
+        .field("_leavePanel", &PauseMenu::_leavePanel)
         .method("ClickResume", &PauseMenu::ClickResume)
-        .method("ClickTitle", &PauseMenu::ClickTitle);
+        .method("ClickTitle", &PauseMenu::ClickTitle)
+        .method("ClickLeave", &PauseMenu::ClickLeave)
+        .method("ClickStay", &PauseMenu::ClickStay);
 }
 
 } // namespace game

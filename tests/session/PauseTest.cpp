@@ -114,13 +114,55 @@ TEST_F(PauseTest, FocusLossPausesButOnlyTheResumeButtonOrAKeyEndsIt) {
                                                                           {"off", "button"}}));
 }
 
-TEST_F(PauseTest, TitleButtonLeavesForTheTitleScreenOnTheRunningClock) {
+TEST_F(PauseTest, TitleAsksFirstAndYesLeavesForTheTitleScreenOnTheRunningClock) {
     headless->frames(30);
     frameWith([](engine::Engine&, engine::KeyPad& k) { press(k, engine::Key::Escape); });
     ASSERT_TRUE(engine().ui().clickByName(*engine().scene(), "TitleButton"));
+    headless->frames(30);
+    // Still paused, the question in place of the pause panel.
+    EXPECT_EQ(engine().scene()->name(), "GameScene");
+    EXPECT_TRUE(PauseMenu::Instance()->IsPaused());
+    EXPECT_EQ(engine().clock().timeScale(), 0);
+    EXPECT_TRUE(panelShown("LeavePanel"));
+    EXPECT_FALSE(panelShown("PausePanel"));
+    ASSERT_TRUE(engine().ui().clickByName(*engine().scene(), "LeaveButton"));
     EXPECT_EQ(engine().clock().timeScale(), 1);
     EXPECT_TRUE(runUntil([this] { return engine().scene()->name() == "TitleScene"; }, 5));
     EXPECT_FALSE(headless->audio().paused());
+}
+
+TEST_F(PauseTest, EveryWayOfSayingNoReturnsToThePausePanel) {
+    const Asking stays[] = {
+        {"no", [](engine::Engine& e,
+                  engine::KeyPad&) { ASSERT_TRUE(e.ui().clickByName(*e.scene(), "StayButton")); }},
+        {"Esc", [](engine::Engine&, engine::KeyPad& k) { press(k, engine::Key::Escape); }},
+        {"P", [](engine::Engine&, engine::KeyPad& k) { press(k, engine::Key::P); }},
+        {"pad B", [](engine::Engine&, engine::KeyPad& k) { press(k, engine::PadButton::B); }},
+        {"gesture",
+         [](engine::Engine& e, engine::KeyPad&) { e.input().requestBack(Source::Back); }},
+    };
+    headless->frames(30);
+    const int score = session().Score();
+    frameWith([](engine::Engine&, engine::KeyPad& k) { press(k, engine::Key::Escape); });
+    for (const Asking& stay : stays) {
+        SCOPED_TRACE(stay.source);
+        ASSERT_TRUE(engine().ui().clickByName(*engine().scene(), "TitleButton"));
+        headless->frames(1);
+        ASSERT_TRUE(panelShown("LeavePanel"));
+        frameWith(stay.ask);
+        headless->frames(1);
+        EXPECT_FALSE(panelShown("LeavePanel"));
+        EXPECT_TRUE(panelShown("PausePanel"));
+        EXPECT_TRUE(PauseMenu::Instance()->IsPaused());
+    }
+    // Losing the window's focus while asked changes nothing.
+    ASSERT_TRUE(engine().ui().clickByName(*engine().scene(), "TitleButton"));
+    engine().input().requestPause(Source::Focus);
+    headless->frames(1);
+    EXPECT_TRUE(panelShown("LeavePanel"));
+    EXPECT_EQ(engine().scene()->name(), "GameScene");
+    EXPECT_EQ(session().Score(), score);
+    EXPECT_EQ(pauses(), (std::vector<std::pair<std::string, std::string>>{{"on", "key"}}));
 }
 
 TEST_F(PauseTest, GameOverPanelIsLeftAloneBySources) {
