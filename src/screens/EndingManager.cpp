@@ -1,13 +1,19 @@
 #include "screens/EndingManager.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "playfield/ScreenFade.h"
+#include "session/Records.h"
+#include "session/ScoreText.h"
 #include "sound/AudioManager.h"
 
 namespace game {
 
 void EndingManager::onStart() {
+    showFinishedGame();
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->Play(2, false);
     }
@@ -21,6 +27,26 @@ void EndingManager::onUpdate() {
     engine::GameObject* panel = _endCreditsPanel.get();
     if (panel != nullptr && _endCreditsPanelRectTransform && !creditsInPlace()) {
         panel->translate({0, RiseSpeed * engine().clock().delta(), 0});
+    }
+    engine::GameObject* button = _returnButton.get();
+    if (auto* control = button != nullptr ? button->getComponent<engine::Button>() : nullptr;
+        control != nullptr && !_returnFocused && creditsInPlace()) {
+        _returnFocused = true;
+        engine().ui().focusOn(*control);
+    }
+}
+
+void EndingManager::showFinishedGame() {
+    const std::optional<FinishedGame>& game = LastFinishedGame();
+    engine::GameObject* score = _finalScore.get();
+    if (score != nullptr) {
+        score->setActive(game.has_value());
+        if (auto* text = score->getComponent<engine::Text>(); text != nullptr && game) {
+            text->text = _finalScorePrefix + formatScore(game->score);
+        }
+    }
+    if (engine::GameObject* record = _newRecord.get()) {
+        record->setActive(game && game->newRecord);
     }
 }
 

@@ -50,4 +50,10 @@ void RecordsPanel::refresh() {
     }
 }
 
+void RecordsPanel::closed() {
+    if (TitleManager* title = _titleManager.get()) {
+        title->FocusStart();
+    }
+}
+
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/DifficultyTabsPanel.h"
+#include "screens/TitleManager.h"
 
 #include <string>
 
@@ -12,10 +13,12 @@ namespace game {
 class RecordsPanel : public DifficultyTabsPanel {
   protected:
     void refresh() override;
+    void closed() override;
 
   private:
     friend void registerScreens(engine::Registry& registry);
 
+    engine::Ref<TitleManager> _titleManager;
     std::vector<engine::Ref<engine::GameObject>> _rows;
     std::string _areaPrefix = "AREA ";
     // In place of the area for a game that cleared the last one.

@@ -20,6 +20,8 @@ namespace game {
 void registerScreens(engine::Registry& registry) {
     registry.add<TitleManager>("TitleManager")
         .field("difficultyPanel", &TitleManager::difficultyPanel)
+        .field("_startButton", &TitleManager::_startButton)
+        .field("_quitButton", &TitleManager::_quitButton)
         .field("_fadePanel", &TitleManager::_fadePanel)
         .field("_privacyPolicyAddress", &TitleManager::_privacyPolicyAddress)
         .method("ShowDifficultyPanel", &TitleManager::ShowDifficultyPanel)
@@ -27,7 +29,8 @@ void registerScreens(engine::Registry& registry) {
         .method("GameStart", &TitleManager::GameStart)
         .method("ClickSetting", &TitleManager::ClickSetting)
         .method("ClickOptions", &TitleManager::ClickOptions)
-        .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy);
+        .method("OpenPrivacyPolicy", &TitleManager::OpenPrivacyPolicy)
+        .method("ClickQuit", &TitleManager::ClickQuit);
     registry.add<HighScoreText>("HighScoreText")
         .enumField("_difficulty", &HighScoreText::_difficulty, {"Easy", "Normal", "Hard"});
     registry.add<SaveReplayButton>("SaveReplayButton")
@@ -46,6 +49,7 @@ void registerScreens(engine::Registry& registry) {
         return builder;
     };
     tabbed(registry.add<RecordsPanel>("RecordsPanel"))
+        .field("_titleManager", &RecordsPanel::_titleManager)
         .field("_rows", &RecordsPanel::_rows)
         .field("_areaPrefix", &RecordsPanel::_areaPrefix)
         .field("_clearedText", &RecordsPanel::_clearedText)
@@ -93,6 +97,10 @@ void registerScreens(engine::Registry& registry) {
         .method("Changed", &OptionSlider::Changed);
     registry.add<EndingManager>("EndingManager")
         .field("_endCreditsPanel", &EndingManager::_endCreditsPanel)
+        .field("_finalScore", &EndingManager::_finalScore)
+        .field("_finalScorePrefix", &EndingManager::_finalScorePrefix)
+        .field("_newRecord", &EndingManager::_newRecord)
+        .field("_returnButton", &EndingManager::_returnButton)
         .field("_fadePanel", &EndingManager::_fadePanel)
         .method("ReturnTitle", &EndingManager::ReturnTitle);
 }

@@ -2,7 +2,10 @@
 
 #include "ads/AdMobManager.h"
 #include "engine/Engine.h"
+#include "engine/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "playfield/ScreenFade.h"
 #include "screens/OptionsManager.h"
 #include "screens/PrivacyPolicyAddress.h"
@@ -17,11 +20,22 @@ void TitleManager::onCreated() {
     AdMobManager::Instance()->Initialize(engine());
     // Practice is chosen afresh for every game.
     GameManager::SetPracticeArea(0);
+    if (engine::GameObject* quit = _quitButton.get()) {
+        quit->setActive(engine().display().desktop());
+    }
 }
 
 void TitleManager::onStart() {
     AdMobManager::Instance()->RequestBanner(engine(), AdMobManager::Position::Top);
     startSequence(FadeInCoroutine());
+    FocusStart();
+}
+
+void TitleManager::FocusStart() {
+    engine::GameObject* start = _startButton.get();
+    if (auto* button = start != nullptr ? start->getComponent<engine::Button>() : nullptr) {
+        engine().ui().focusOn(*button);
+    }
 }
 
 void TitleManager::onUpdate() {
@@ -33,12 +47,15 @@ void TitleManager::onUpdate() {
 void TitleManager::ShowDifficultyPanel() {
     if (engine::GameObject* panel = difficultyPanel.get()) {
         panel->setActive(true);
+        engine().ui().focusFirst(scene());
     }
 }
 
 void TitleManager::HideDifficultyPanel() {
-    if (engine::GameObject* panel = difficultyPanel.get()) {
+    if (engine::GameObject* panel = difficultyPanel.get();
+        panel != nullptr && panel->activeSelf()) {
         panel->setActive(false);
+        FocusStart();
     }
 }
 
@@ -86,6 +103,11 @@ void TitleManager::OpenPrivacyPolicy() {
         text->text = PrivacyPolicyAddress::InLines(address);
         shown->setActive(true);
     }
+}
+
+void TitleManager::ClickQuit() {
+    engine().store().save();
+    engine().requestQuit();
 }
 
 engine::Sequence TitleManager::FadeInCoroutine() {

@@ -13,7 +13,7 @@ class Registry;
 namespace game {
 
 // The title screen: the fade in, the top banner, the difficulty panel that starts a game, the
-// way to the settings and the privacy-policy page.
+// way to the settings and the privacy-policy page, and on the desktop the way out.
 class TitleManager : public engine::Behaviour {
   public:
     void ShowDifficultyPanel();
@@ -23,6 +23,10 @@ class TitleManager : public engine::Behaviour {
     void ClickSetting();
     void ClickOptions();
     void OpenPrivacyPolicy();
+    // Ends the program (a window's close does the same); the store is saved as it stands.
+    void ClickQuit();
+    // START takes the focus, as the screen opens and as its panels close.
+    void FocusStart();
 
     engine::Sequence FadeInCoroutine();
     engine::Sequence FadeOutCoroutine(std::string sceneName);
@@ -36,6 +40,9 @@ class TitleManager : public engine::Behaviour {
     friend void registerScreens(engine::Registry& registry);
 
     engine::Ref<engine::GameObject> difficultyPanel;
+    engine::Ref<engine::GameObject> _startButton;
+    // Shown on the desktop only: a browser's page is left by its tab.
+    engine::Ref<engine::GameObject> _quitButton;
     engine::Ref<engine::GameObject> _fadePanel;
     // Shows the privacy-policy page's address when no browser could open it.
     engine::Ref<engine::GameObject> _privacyPolicyAddress;

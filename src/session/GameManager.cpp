@@ -7,6 +7,7 @@
 #include "engine/Saturating.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "game/LaunchOptions.h"
 #include "game/PlayerOptions.h"
@@ -344,10 +345,12 @@ void GameManager::noteAssist() {
 }
 
 void GameManager::storeResult() {
+    FinishedGame& finished = LastFinishedGame().emplace(FinishedGame{_score, false});
     if (_isPractice) {
         return;
     }
     engine::Store& store = engine().store();
+    finished.newRecord = !_assisted && _score > StoredHighScore(store, Difficulty());
     bool changed = false;
     if (_score >= _highScore) {
         store.setInt(HighScoreKey(Difficulty()), _score);
@@ -361,6 +364,7 @@ void GameManager::storeResult() {
                         _continued,
                         _assisted};
     if (const auto place = records.Enter(record)) {
+        finished.newRecord = finished.newRecord || *place == 0;
         records.Write(store, Difficulty());
         changed = true;
         engine().events().emit("record", {{"place", *place + 1}, {"score", _score}});
@@ -375,6 +379,7 @@ void GameManager::GameOver() {
     engine().clock().setTimeScale(0);
     _gameStatus = GameStatus::GameOver;
     setActive(_gameOverPanel, true);
+    engine().ui().focusFirst(scene());
     engine().events().emit("game_over");
 }
 

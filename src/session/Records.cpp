@@ -173,4 +173,9 @@ bool GameSpeedAssisted(const engine::Store& store) {
     return ReadOption(store, PlayerOption::GameSpeed) < InfoOf(PlayerOption::GameSpeed).max;
 }
 
+std::optional<FinishedGame>& LastFinishedGame() {
+    static std::optional<FinishedGame> game;
+    return game;
+}
+
 } // namespace game

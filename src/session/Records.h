@@ -67,6 +67,15 @@ std::string AreaReachedKey(GameManager::GameDifficulty difficulty);
 void NoteAreaReached(engine::Store& store, GameManager::GameDifficulty difficulty, int area,
                      int lastArea);
 
+// A game that ended, as the ending shows it: its score, and whether it set a record (the best
+// of its difficulty's table or a new high score; an assisted game only by the table).
+struct FinishedGame {
+    int score = 0;
+    bool newRecord = false;
+};
+// The last game this run finished; nothing before the first.
+std::optional<FinishedGame>& LastFinishedGame();
+
 // The speed assist as the options set it: below full speed marks a game assisted.
 bool GameSpeedAssisted(const engine::Store& store);
 

@@ -1,8 +1,12 @@
 #include "ScreenFixture.h"
 #include "engine/AudioChannel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/EndingManager.h"
+#include "session/Records.h"
 #include "sound/AudioManager.h"
+
+#include <optional>
 
 namespace game::testing {
 namespace {
@@ -66,6 +70,35 @@ TEST_F(EndingScreenTest, SeveralReturnsOnceInPlaceStartOneFadeAndTheTitleFiveSec
     // Twenty steps of 0.02 in two seconds: one fade, not two or three.
     EXPECT_NEAR(fadeAlpha(), 0.42f, 1e-4f);
     EXPECT_EQ(framesUntilScene("TitleScene", 400), 300 - 120);
+}
+
+TEST_F(EndingScreenTest, ShowsTheFinalScoreAndNewRecordOnlyForARecord) {
+    struct Case {
+        std::optional<FinishedGame> game;
+        bool scoreShown;
+        const char* score;
+        bool newRecord;
+    };
+    const Case cases[] = {
+        {FinishedGame{1234500, true}, true, "FINAL SCORE 1234500", true},
+        {FinishedGame{98700, false}, true, "FINAL SCORE 0098700", false},
+        // Opened without a game finished (a scene started by name).
+        {std::nullopt, false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        LastFinishedGame() = c.game;
+        restart();
+        open("EndingScene");
+        headless->frames(1);
+        const engine::GameObject& score = object("Canvas/EndCreditsPanel/FinalScore");
+        EXPECT_EQ(score.activeSelf(), c.scoreShown);
+        if (c.scoreShown) {
+            EXPECT_EQ(score.getComponent<engine::Text>()->text, c.score);
+        }
+        EXPECT_EQ(object("Canvas/EndCreditsPanel/NewRecord").activeSelf(), c.newRecord);
+    }
+    LastFinishedGame().reset();
 }
 
 } // namespace

@@ -172,5 +172,24 @@ TEST(PrivacyPolicyAddressTest, OnlyHttpsAddressesOfAPlainHostWithTheExactPathPas
     }
 }
 
+// A browser's page is left by its tab; only the desktop window offers a way out.
+TEST_F(TitleScreenTest, QuitIsOfferedOnTheDesktopOnlyAndEndsTheRunWithTheStoreSaved) {
+    open("TitleScene");
+    headless->frames(30);
+    EXPECT_FALSE(object("Canvas/QuitButton").activeSelf());
+    EXPECT_FALSE(engine().ui().clickByName(scene(), "QuitButton"));
+
+    restart();
+    engine().display().setDesktop(true);
+    headless->memoryStore().setInt("HighScoreNormal", 123456);
+    open("TitleScene");
+    headless->frames(30);
+    ASSERT_TRUE(object("Canvas/QuitButton").activeSelf());
+    EXPECT_FALSE(engine().quitRequested());
+    click("QuitButton");
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_EQ(headless->memoryStore().saved().at("HighScoreNormal"), 123456);
+}
+
 } // namespace
 } // namespace game::testing

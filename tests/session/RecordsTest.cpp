@@ -264,6 +264,49 @@ TEST_F(RecordedGameTest, AContinueMarksTheRecordOfTheGame) {
     EXPECT_FALSE(store().values().contains("HighScoreNormal"));
 }
 
+// NEW RECORD on the ending: the best game of the table, or a high score beaten; an assisted game
+// counts by the table only.
+TEST_F(RecordedGameTest, AGameSetsARecordByTheTableOrTheHighScore) {
+    struct Case {
+        const char* what;
+        int tableBest;
+        int highScore;
+        bool assisted;
+        int score;
+        bool newRecord;
+    };
+    const Case cases[] = {
+        {"below both", 50000, 60000, false, 40000, false},
+        {"best of the table", 50000, 60000, false, 55000, true},
+        {"equal to the best: the earlier stays ahead", 50000, 60000, false, 50000, false},
+        {"high score beaten below the table's best", 80000, 60000, false, 70000, true},
+        {"assisted, high score beaten", 80000, 60000, true, 70000, false},
+        {"assisted, best of the table", 50000, 60000, true, 55000, true},
+        {"the first game", 0, 68000, false, 3000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().setInt(gameSpeedKey(), c.assisted ? 85 : 100);
+        engine().loadSceneNow("GameScene");
+        headless->frames(1);
+        store().setInt(GameManager::HighScoreKey(Difficulty::Normal), c.highScore);
+        store().setTable(RecordTable::Key(Difficulty::Normal),
+                         c.tableBest > 0 ? json::array({{{"Score", c.tableBest},
+                                                         {"Date", "2026-12-01"},
+                                                         {"Area", 2},
+                                                         {"Cleared", false},
+                                                         {"Continued", false},
+                                                         {"Assisted", false}}})
+                                         : json::array());
+        LastFinishedGame().reset();
+        loseAndReturn(c.score);
+        ASSERT_TRUE(LastFinishedGame().has_value());
+        EXPECT_EQ(LastFinishedGame()->score, c.score);
+        EXPECT_EQ(LastFinishedGame()->newRecord, c.newRecord);
+    }
+    LastFinishedGame().reset();
+}
+
 class AssistedGameTest : public RecordedGameTest {
   protected:
     void prepareStore(engine::MemoryStore& store) const override {
@@ -325,6 +368,9 @@ TEST_F(PracticeGameTest, PracticeStartsAtItsAreaAndEntersNeitherRecordsNorHighSc
     EXPECT_EQ(store().saveCount(), 0);
     EXPECT_FALSE(store().values().contains("HighScoreNormal"));
     EXPECT_TRUE(eventsNamed("record").empty());
+    ASSERT_TRUE(LastFinishedGame().has_value());
+    EXPECT_FALSE(LastFinishedGame()->newRecord);
+    LastFinishedGame().reset();
 }
 
 TEST_F(PracticeGameTest, TheLastTallyOfAPracticeGameStoresNothingEither) {
