@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "sound/AudioManager.h"
 
 #include <iostream>
@@ -30,6 +31,7 @@ void DifficultyTabsPanel::Open() {
     opened();
     click();
     show(GameManager::Difficulty());
+    engine().ui().focusFirst(scene());
 }
 
 void DifficultyTabsPanel::show(GameManager::GameDifficulty difficulty) {

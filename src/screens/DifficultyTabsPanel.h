@@ -32,7 +32,7 @@ class DifficultyTabsPanel : public engine::Behaviour {
   protected:
     // Fills the panel in for Shown().
     virtual void refresh() = 0;
-    // What opening hides and closing leads back to; nothing by default.
+    // What opening hides and closing leads back to (and focuses); nothing by default.
     virtual void opened() {}
     virtual void closed() {}
 

@@ -1,6 +1,7 @@
 #include "screens/OptionsManager.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Ui.h"
 #include "playfield/ScreenFade.h"
 #include "screens/ControlsManager.h"
 #include "sound/AudioManager.h"
@@ -24,6 +25,7 @@ const std::string& OptionsManager::ReturnScene() {
 
 void OptionsManager::onStart() {
     startSequence(FadeInCoroutine());
+    engine().ui().focusFirst(scene());
 }
 
 void OptionsManager::onUpdate() {

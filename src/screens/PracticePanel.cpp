@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ListFields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "screens/TitleManager.h"
 #include "session/Areas.h"
 #include "session/Records.h"
@@ -69,6 +70,7 @@ void PracticePanel::closed() {
     if (engine::GameObject* panel = _returnPanel.get()) {
         panel->setActive(true);
     }
+    engine().ui().focusFirst(scene());
 }
 
 } // namespace game

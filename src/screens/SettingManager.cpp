@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Ui.h"
 #include "playfield/ScreenFade.h"
 #include "screens/OptionsManager.h"
 #include "sound/AudioManager.h"
@@ -29,6 +30,7 @@ void SettingManager::onCreated() {
 void SettingManager::onStart() {
     AdMobManager::Instance()->RequestBanner(engine(), AdMobManager::Position::Bottom);
     startSequence(FadeInCoroutine());
+    engine().ui().focusFirst(scene());
 }
 
 void SettingManager::onUpdate() {

@@ -5,8 +5,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Slider.h"
 #include "screens/PracticePanel.h"
+#include "session/PauseMenu.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -33,12 +35,21 @@ class KeyboardNavigationTest : public ScreenTest {
         return focused != nullptr ? focused->gameObject().name() : "";
     }
 
+    // A tap on nothing takes the focus away.
+    void tap() {
+        headless->setPointer(true, {0, 0});
+        headless->frames(1);
+        headless->setPointer(false, {0, 0});
+        headless->frames(1);
+    }
+
     // Every control the arrows reach from the first one, walking the focus breadth first; a
     // tap between walks takes the focus away so that each walk starts afresh.
     std::set<std::string> reachable() {
         const Key arrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
         std::map<std::string, std::vector<Key>> paths;
         std::deque<std::string> queue;
+        tap();
         frameWith({Key::Down});
         paths[focusedName()] = {};
         queue.push_back(focusedName());
@@ -46,10 +57,7 @@ class KeyboardNavigationTest : public ScreenTest {
             const std::vector<Key> path = paths[queue.front()];
             queue.pop_front();
             for (Key arrow : arrows) {
-                headless->setPointer(true, {0, 0});
-                headless->frames(1);
-                headless->setPointer(false, {0, 0});
-                headless->frames(1);
+                tap();
                 frameWith({Key::Down});
                 for (Key step : path) {
                     frameWith({step});
@@ -93,7 +101,7 @@ TEST_F(KeyboardNavigationTest, ArrowsReachEveryButtonOfEachScreenAndNothingUnder
     object("Canvas/PracticePanel").getComponent<game::PracticePanel>()->Open();
     EXPECT_EQ(reachable(),
               (std::set<std::string>{"PracticeEasyTab", "PracticeNormalTab", "PracticeHardTab",
-                                     "Area1", "PracticeBackButton", "PrivacyPolicyButton"}));
+                                     "Area1", "PracticeBackButton"}));
 
     restart();
     open("SettingScene");
@@ -131,17 +139,20 @@ TEST_F(KeyboardNavigationTest, ArrowsReachEveryButtonOfEachScreenAndNothingUnder
 TEST_F(KeyboardNavigationTest, FocusIsDrawnAndConfirmPressesItFromTitleToGame) {
     open("TitleScene");
     headless->frames(60);
-    const std::size_t before = [&] {
+    const auto drawn = [&] {
         engine::DrawList list;
         engine::buildDrawList(scene(), engine().display(), list);
         return list.commands.size();
-    }();
+    };
+    // The screen opens with START focused and drawn so; a tap takes the focus away.
+    EXPECT_EQ(focusedName(), "StartButton");
+    const std::size_t focusedDrawn = drawn();
+    tap();
+    EXPECT_EQ(focusedName(), "");
+    EXPECT_EQ(drawn() + 4, focusedDrawn) << "a frame of four edges around the focus";
     // The first press shows the focus on the topmost control without moving anything.
     frameWith({Key::Up});
     EXPECT_EQ(focusedName(), "StartButton");
-    engine::DrawList list;
-    engine::buildDrawList(scene(), engine().display(), list);
-    EXPECT_EQ(list.commands.size(), before + 4) << "a frame of four edges around the focus";
     frameWith({Key::Return});
     EXPECT_TRUE(object("Canvas/DifficultyPanel").activeSelf());
     // The start button is under the panel now: the focus starts again inside it.
@@ -153,6 +164,77 @@ TEST_F(KeyboardNavigationTest, FocusIsDrawnAndConfirmPressesItFromTitleToGame) {
     frameWith({Key::Space});
     EXPECT_EQ(framesUntilScene("GameScene", 120) > 0, true);
     EXPECT_EQ(GameManager::Difficulty(), GameManager::GameDifficulty::Easy);
+}
+
+// Each screen and panel opens with its first button focused, so that the first Return acts.
+TEST_F(KeyboardNavigationTest, EveryPanelOpensWithItsFirstButtonFocused) {
+    struct Opening {
+        const char* scene;
+        std::function<void()> open;
+        const char* focused;
+    };
+    const auto clicks = [this](std::vector<std::string> names) {
+        return [this, names] {
+            for (const std::string& name : names) {
+                click(name);
+                headless->frames(1);
+            }
+        };
+    };
+    const auto pause = [this] { frameWith({Key::Escape}); };
+    const Opening openings[] = {
+        {"TitleScene", clicks({}), "StartButton"},
+        {"TitleScene", clicks({"StartButton"}), "EasyButton"},
+        {"TitleScene", clicks({"StartButton", "CloseButton"}), "StartButton"},
+        {"TitleScene", clicks({"RecordsButton"}), "RecordsEasyTab"},
+        {"TitleScene", clicks({"RecordsButton", "RecordsBackButton"}), "StartButton"},
+        {"TitleScene", clicks({"StartButton", "PracticeButton"}), "PracticeEasyTab"},
+        {"TitleScene", clicks({"StartButton", "PracticeButton", "PracticeBackButton"}),
+         "EasyButton"},
+        // The sensitivity slider would take the arrows that steer the test flight.
+        {"SettingScene", clicks({}), "OptionsButton"},
+        {"OptionsScene", clicks({}), "MuteButton"},
+        {"ControlsScene", clicks({}), "UpKey"},
+        {"GameScene", pause, "ResumeButton"},
+        {"GameScene",
+         [&] {
+             pause();
+             clicks({"TitleButton"})();
+         },
+         "StayButton"},
+        {"GameScene",
+         [&] {
+             pause();
+             clicks({"TitleButton", "StayButton"})();
+         },
+         "ResumeButton"},
+        {"GameScene", [] { GameManager::Instance()->GameOver(); }, "ContinueButton"},
+        // Once the credits are in place.
+        {"EndingScene", [this] { headless->runFor(4); }, "ReturnButton"},
+    };
+    for (const Opening& o : openings) {
+        SCOPED_TRACE(std::string(o.scene) + " -> " + o.focused);
+        restart();
+        open(o.scene);
+        headless->frames(60);
+        o.open();
+        EXPECT_EQ(focusedName(), o.focused);
+    }
+}
+
+TEST_F(KeyboardNavigationTest, TheFirstReturnActsOnEachPanel) {
+    open("TitleScene");
+    headless->frames(60);
+    frameWith({Key::Return});
+    EXPECT_TRUE(object("Canvas/DifficultyPanel").activeSelf());
+    frameWith({Key::Return});
+    EXPECT_EQ(framesUntilScene("GameScene", 120) > 0, true);
+    EXPECT_EQ(GameManager::Difficulty(), GameManager::GameDifficulty::Easy);
+    headless->frames(60);
+    frameWith({Key::Escape});
+    frameWith({Key::Return});
+    EXPECT_EQ(sceneName(), "GameScene");
+    EXPECT_FALSE(PauseMenu::Instance()->IsPaused()) << "RESUME, the first button, was pressed";
 }
 
 TEST_F(KeyboardNavigationTest, SideArrowsMoveAFocusedSliderByATenth) {

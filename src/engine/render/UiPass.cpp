@@ -92,10 +92,11 @@ void drawFocus(const UiRect::Rect& rect, DrawList& out) {
     constexpr float Width = 1;
     const CanvasBox box = CanvasBox::from(rect, out.canvasHeight);
     const Rgba colour{1, 0.85f, 0.2f, 1};
-    const float left = box.x - Width;
-    const float top = box.y - Width;
-    const float w = box.w + 2 * Width;
-    const float h = box.h + 2 * Width;
+    // Kept inside the canvas, so a control at the screen's edge still shows all four sides.
+    const float left = std::max(0.0f, box.x - Width);
+    const float top = std::max(0.0f, box.y - Width);
+    const float w = std::min(out.canvasWidth, box.x + box.w + Width) - left;
+    const float h = std::min(out.canvasHeight, box.y + box.h + Width) - top;
     out.commands.push_back({.x = left, .y = top, .w = w, .h = Width, .color = colour});
     out.commands.push_back({.x = left, .y = top + h - Width, .w = w, .h = Width, .color = colour});
     out.commands.push_back({.x = left, .y = top, .w = Width, .h = h, .color = colour});

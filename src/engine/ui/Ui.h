@@ -40,8 +40,10 @@ class Ui {
     // press or move anything.
     void setHeld(bool held) { held_ = held; }
     bool isHeld() const { return held_; }
-    // The focus to the topmost, then leftmost, control, as a panel opens.
+    // The focus to the topmost, then leftmost, button, as a panel opens.
     void focusFirst(Scene& scene) { focus_.focusFirst(scene); }
+    // The focus to that control, where a screen's first choice is not its topmost.
+    void focusOn(Behaviour& control) { focus_.focusOn(control); }
 
     // A control (button, slider or pointer-blocking image) lies under the screen point.
     bool controlAtScreen(Scene& scene, Vec2 screenPoint) const;

@@ -69,10 +69,13 @@ std::vector<Candidate> candidates(Scene& scene) {
     return found;
 }
 
-// The topmost, then leftmost, control: where a reader starts.
-Behaviour* first(const std::vector<Candidate>& all) {
+// The topmost, then leftmost, control (button): where a reader starts.
+Behaviour* first(const std::vector<Candidate>& all, bool buttonsOnly = false) {
     const Candidate* best = nullptr;
     for (const Candidate& c : all) {
+        if (buttonsOnly && c.control->drawing() == Behaviour::Drawing::Slider) {
+            continue;
+        }
         if (best == nullptr || c.centre.y > best->centre.y ||
             (c.centre.y == best->centre.y && c.centre.x < best->centre.x)) {
             best = &c;
@@ -145,7 +148,7 @@ void UiFocus::process(Scene& scene, const Input& input) {
 }
 
 void UiFocus::focusFirst(Scene& scene) {
-    focused_ = first(candidates(scene));
+    focused_ = first(candidates(scene), true);
 }
 
 std::optional<UiRect::Rect> UiFocus::focusedRect() const {

@@ -20,8 +20,10 @@ class UiFocus {
   public:
     // Once a frame, before the pointer's handling.
     void process(Scene& scene, const Input& input);
-    // The topmost, then leftmost, control that the pointer could reach; none without one.
+    // The topmost, then leftmost, button that the pointer could reach (so that confirm presses
+    // it; a slider would take the arrows a screen may steer with); none without one.
     void focusFirst(Scene& scene);
+    void focusOn(Behaviour& control) { focused_ = &control; }
     // The focused control's rectangle, for the visible focus; nullopt with no focus.
     std::optional<UiRect::Rect> focusedRect() const;
     const Behaviour* focused() const { return focused_.get(); }
