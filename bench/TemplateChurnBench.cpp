@@ -16,12 +16,12 @@ engine::Template smallTemplate(const engine::Registry& registry) {
     engine::Template t;
     t.name = "Small";
     t.root.name = "Small";
-    t.root.components.push_back({registry.find("Sprite"), {}});
-    t.root.components.push_back({registry.find("CircleCollider"), {}});
+    t.root.components.push_back({registry.find("Sprite"), {}, {}});
+    t.root.components.push_back({registry.find("CircleCollider"), {}, {}});
     engine::ObjectDescription child;
     child.name = "Shadow";
     child.position = {0.2f, -0.2f, 0};
-    child.components.push_back({registry.find("Sprite"), {}});
+    child.components.push_back({registry.find("Sprite"), {}, {}});
     t.root.children.push_back(child);
     return t;
 }

@@ -9,6 +9,11 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+// The records are read as for the game's eight areas; the store holds no content.
+constexpr int Areas = 8;
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceStandardError();
     return 0;
@@ -37,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The records: at most five, best first, every value one the game could have written.
     using Difficulty = game::GameManager::GameDifficulty;
     for (const Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
-        const game::RecordTable table = game::RecordTable::Read(store, d);
+        const game::RecordTable table = game::RecordTable::Read(store, d, Areas);
         const auto& records = table.Entries();
         if (records.size() > game::RecordTable::Size ||
             !std::is_sorted(records.begin(), records.end(),
@@ -45,16 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         for (const game::Record& r : records) {
-            if (r.score < 0 || r.area < 1 || r.area > game::GameManager::LastArea) {
+            if (r.score < 0 || r.area < 1 || r.area > Areas) {
                 std::abort();
             }
         }
-        const int reached = game::StoredAreaReached(store, d);
-        if (reached < 1 || reached > game::GameManager::LastArea) {
+        const int reached = game::StoredAreaReached(store, d, Areas);
+        if (reached < 1 || reached > Areas) {
             std::abort();
         }
     }
-    game::RecordTable easy = game::RecordTable::Read(store, Difficulty::Easy);
+    game::RecordTable easy = game::RecordTable::Read(store, Difficulty::Easy, Areas);
     easy.Enter({INT_MAX, {2026, 12, 24}, 3, false, true, false});
     easy.Write(store, Difficulty::Easy);
     store.setInt("HighScoreEasy", 70000);
@@ -63,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::JsonFileStore again(folder);
     if (std::filesystem::is_regular_file(folder / engine::JsonFileStore::FileName) &&
         (again.getInt("HighScoreEasy", 0, 0, INT_MAX) != 70000 ||
-         game::RecordTable::Read(again, Difficulty::Easy).Entries() != easy.Entries())) {
+         game::RecordTable::Read(again, Difficulty::Easy, Areas).Entries() != easy.Entries())) {
         std::abort();
     }
     return 0;

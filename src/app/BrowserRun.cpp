@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/EscapedText.h"
 #include "engine/sdl/WindowHost.h"
+#include "game/PlayerControls.h"
 #include "screens/ApplicationResolution.h"
 
 #include <SDL.h>
@@ -90,6 +91,7 @@ int runBrowser(const RunSettings& settings) {
                           settings.options.seed);
     host->attach(engine);
     game::ApplicationResolution::apply(engine);
+    game::ApplyControls(engine);
     if (settings.options.events) {
         engine.events().setSink(&std::cout);
     }

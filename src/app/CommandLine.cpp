@@ -188,6 +188,10 @@ const std::vector<Flag>& flags() {
         {"--content", "DIR", "load the content from DIR", text(&CommandLine::contentDir)},
         {"--check-content", "", "load the content, report every fault, and exit",
          on(&CommandLine::checkContent)},
+        {"--list-enums", "",
+         "print, as one JSON object, each enum field content may set (\"Class._field\") with "
+         "its member names in value order, and exit",
+         on(&CommandLine::listEnums)},
         {"--scene", "NAME", "start in the scene NAME (default TitleScene)",
          optionalText(&CommandLine::scene)},
         {"--difficulty", "easy|normal|hard", "the game's difficulty (default easy)", setDifficulty},
@@ -265,6 +269,7 @@ constexpr KeyHelp WindowKeys[] = {
     {"arrows, Return or Space", "move between buttons, press one"},
     {"Esc or P", "pause and resume a game"},
     {"Esc", "back, in the menus"},
+    {"Left Shift, held", "steer at half speed"},
     {"F11", "full screen on and off"},
 };
 
@@ -346,7 +351,7 @@ std::optional<CommandLine> parseFlags(const std::vector<std::string>& args,
         }
     }
     if (result.headless && !result.checkContent && !result.help && !result.version &&
-        !result.frames && !result.until && result.replayFile.empty()) {
+        !result.listEnums && !result.frames && !result.until && result.replayFile.empty()) {
         error = "--headless needs --frames N, --until SCENE or --replay FILE";
         return std::nullopt;
     }
@@ -399,7 +404,7 @@ std::string helpText() {
         }
         out += helpRow(left + (f.value.empty() ? "" : " " + f.value), f.help);
     }
-    out += "\nKeys in the window:\n";
+    out += "\nKeys in the window (the defaults; OPTIONS, CONTROLS chooses others):\n";
     for (const KeyHelp& key : WindowKeys) {
         out += helpRow(key.keys, key.does);
     }

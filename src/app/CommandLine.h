@@ -21,6 +21,8 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool checkContent = false;
+    // Print the enum fields content may set, with their member names, and exit.
+    bool listEnums = false;
     bool events = false;
     std::optional<std::uint64_t> frames;
     std::optional<std::string> until;

@@ -8,6 +8,7 @@
 #include "engine/headless/OffscreenPicture.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/BannerStrip.h"
+#include "game/PlayerControls.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayRecorder.h"
 #include "screens/ApplicationResolution.h"
@@ -126,6 +127,7 @@ int runHeadless(const RunSettings& settings) {
                                        toPlay->frames.front().screenHeight);
     }
     game::ApplicationResolution::apply(engine);
+    game::ApplyControls(engine);
     if (options.events) {
         engine.events().setSink(&std::cout);
     }
@@ -157,6 +159,7 @@ int runHeadless(const RunSettings& settings) {
     const std::uint64_t startFrame = engine.clock().frame();
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
            !(playback && playback->finished()) && !engine.quitRequested()) {
+        player.setControls(engine.input().controls());
         const engine::Input::Sample input =
             player.sampleFor(engine.clock().frame() + 1, locate, error);
         if (!error.empty()) {

@@ -5,6 +5,7 @@
 #include "engine/RegularFile.h"
 #include "game/LaunchOptions.h"
 #include "replay/ReplayFile.h"
+#include "session/Areas.h"
 
 #include <vector>
 
@@ -68,6 +69,10 @@ std::string replayContentFault(const replay::Replay& replay, const engine::Conte
     if (!replay.stage.empty() && content.findTemplate(replay.stage) == nullptr) {
         return "starts at the stage \"" + engine::escapedText(replay.stage) +
                "\", which the content does not hold";
+    }
+    if (const int areas = game::AreaCount(content); replay.practiceArea > areas) {
+        return "practises area " + std::to_string(replay.practiceArea) + ", and the content has " +
+               std::to_string(areas) + " areas";
     }
     return {};
 }

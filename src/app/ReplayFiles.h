@@ -33,8 +33,8 @@ void useReplayLaunch(const replay::Replay& replay);
 std::optional<replay::Replay> openRunReplay(const std::filesystem::path& file, const ReplayFit& fit,
                                             const engine::Content& content, std::string& error);
 
-// Empty when the content holds the replay's first scene and stage, else one line saying which
-// it lacks, the replay's own bytes escaped.
+// Empty when the content holds the replay's first scene, stage and practice area, else one
+// line saying which it lacks, the replay's own bytes escaped.
 std::string replayContentFault(const replay::Replay& replay, const engine::Content& content);
 
 // Empty when the replay fits, else one line saying why it cannot be played.

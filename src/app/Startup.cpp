@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -31,6 +32,18 @@ std::vector<std::string> stageNames(const engine::Content& content) {
         }
     }
     return names;
+}
+
+std::string enumFieldsJson(const engine::Registry& registry) {
+    nlohmann::json fields = nlohmann::json::object();
+    for (const auto& [className, behaviour] : registry.classes()) {
+        for (const auto& [fieldName, field] : behaviour->fields) {
+            if (!field.enumNames.empty()) {
+                fields[className + "." + fieldName] = field.enumNames;
+            }
+        }
+    }
+    return fields.dump();
 }
 
 std::string startNamesHelp(const engine::Content& content, bool loaded,

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/Content.h"
+#include "engine/Registry.h"
 #include "engine/Store.h"
 
 #include <filesystem>
@@ -15,6 +16,10 @@ namespace app {
 // The scenes a run may start in or stop at, and the stage maps --stage may start on, sorted.
 std::vector<std::string> sceneNames(const engine::Content& content);
 std::vector<std::string> stageNames(const engine::Content& content);
+
+// Every enum field of the registry as {"Class._field": [member names in value order]}, the
+// members the level editor offers for it.
+std::string enumFieldsJson(const engine::Registry& registry);
 
 // The help's list of those names; when the content did not load, a line saying so.
 std::string startNamesHelp(const engine::Content& content, bool loaded,

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/EscapedText.h"
 #include "engine/sdl/WindowHost.h"
+#include "game/PlayerControls.h"
 #include "replay/ReplayPlayer.h"
 #include "screens/ApplicationResolution.h"
 #include "screens/ScreenOptions.h"
@@ -59,6 +60,7 @@ int runWindow(const RunSettings& settings) {
                           options.seed);
     host->attach(engine);
     game::ApplicationResolution::apply(engine);
+    game::ApplyControls(engine);
     engine.display().setDesktop(true);
     game::ApplyScreenOptions(engine);
     if (options.events) {

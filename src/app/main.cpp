@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     engine::Registry registry;
     engine::registerEngineBehaviours(registry);
     game::registerGameBehaviours(registry);
+    if (options->listEnums) {
+        std::cout << app::enumFieldsJson(registry) << '\n';
+        return 0;
+    }
     engine::Content content;
     // The check reads every stage map; a game reads each one as it first enters it.
     auto faults = engine::loadContent(options->contentDir, registry, content, game::GameScenes(),

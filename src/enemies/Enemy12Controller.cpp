@@ -8,7 +8,8 @@ Enemy12Controller::Enemy12Controller()
     : EnemyController("Enemy12"),
       _enemyStateDecelerationMove(
           EnemyStateFactory::CreateDecelerationMove(DecelerationSpeed, MinimumSpeed)),
-      _enemyStateBurstShootPlayer(EnemyStateFactory::CreateBurstShootPlayer(1, 0, 0)),
+      _enemyStateBurstShootPlayer(EnemyStateFactory::CreateBurstShootPlayer(
+          {.aim = Cannon::Aim::FromMount, .shots = 1, .interval = 0, .cooldown = 0})),
       _enemyStateTurning(EnemyStateFactory::CreateTurning(0)),
       _enemyStateAccelerationMove(
           EnemyStateFactory::CreateAccelerationMove(AccelerationSpeed, MaximumSpeed)) {}

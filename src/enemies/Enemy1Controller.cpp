@@ -8,7 +8,8 @@ Enemy1Controller::Enemy1Controller()
     : EnemyController("Enemy1"), _enemyStateTurningPlayer(EnemyStateFactory::CreateTurningPlayer()),
       _enemyStateDecelerationMove(
           EnemyStateFactory::CreateDecelerationMove(DecelerationSpeed, MinimumSpeed)),
-      _enemyStateBurstShootPlayer(EnemyStateFactory::CreateBurstShootPlayer(2, 0.5f, 0)),
+      _enemyStateBurstShootPlayer(EnemyStateFactory::CreateBurstShootPlayer(
+          {.aim = Cannon::Aim::FromMount, .shots = 2, .interval = 0.5f, .cooldown = 0})),
       _enemyStateTurning(EnemyStateFactory::CreateTurning(45)),
       _enemyStateAccelerationMove(
           EnemyStateFactory::CreateAccelerationMove(AccelerationSpeed, MaximumSpeed)) {}

@@ -7,7 +7,8 @@ namespace game {
 Enemy5Controller::Enemy5Controller()
     : EnemyController("Enemy5"),
       _enemyStateSearchPlayerShot(EnemyStateFactory::CreateSearchPlayer(6)),
-      _enemyStateBurstShootPlayer(EnemyStateFactory::CreateBurstShootPlayer(2, 0.5f, 0)),
+      _enemyStateBurstShootPlayer(EnemyStateFactory::CreateBurstShootPlayer(
+          {.aim = Cannon::Aim::FromMount, .shots = 2, .interval = 0.5f, .cooldown = 0})),
       _enemyStateSearchPlayerMove(EnemyStateFactory::CreateSearchPlayer(6)),
       _enemyStateLeftTurnMove(EnemyStateFactory::CreateLeftTurnMove(22.5f, 90)),
       _enemyStateRightTurnMove(EnemyStateFactory::CreateRightTurnMove(22.5f, 90)) {}

@@ -1,25 +1,21 @@
 #pragma once
 
 #include "enemies/EnemyState.h"
+#include "weapons/Cannon.h"
+
+#include <utility>
 
 namespace game {
 
 // Requests a burst at a fixed angle and hands over at once.
 class EnemyStateBurstShoot : public EnemyState {
   public:
-    EnemyStateBurstShoot(float shotDegree, int ammoCount, float intervalSeconds,
-                         float cooldownSeconds, std::vector<float> otherShotDegrees)
-        : _shotDegree(shotDegree), _ammoCount(ammoCount), _intervalSeconds(intervalSeconds),
-          _cooldownSeconds(cooldownSeconds), _otherShotDegrees(std::move(otherShotDegrees)) {}
+    explicit EnemyStateBurstShoot(Cannon::Burst burst) : _burst(std::move(burst)) {}
 
     EnemyState* Update(EnemyController& enemyController) override;
 
   private:
-    float _shotDegree;
-    int _ammoCount;
-    float _intervalSeconds;
-    float _cooldownSeconds;
-    std::vector<float> _otherShotDegrees;
+    Cannon::Burst _burst;
 };
 
 } // namespace game

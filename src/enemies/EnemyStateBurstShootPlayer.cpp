@@ -2,7 +2,6 @@
 
 #include "enemies/EnemyController.h"
 #include "playfield/Session.h"
-#include "weapons/Cannon.h"
 
 namespace game {
 
@@ -10,8 +9,7 @@ EnemyState* EnemyStateBurstShootPlayer::Update(EnemyController& enemyController)
     Cannon* cannon = enemyController.GetCannon();
     engine::GameObject* player = playfield::player();
     if (cannon != nullptr && player != nullptr) {
-        cannon->BurstShootTarget(*player, _ammoCount, _intervalSeconds, _cooldownSeconds,
-                                 _otherShotDegrees);
+        cannon->BurstShoot(_burst, player);
     }
     return NextEnemyState();
 }

@@ -1,24 +1,21 @@
 #pragma once
 
 #include "enemies/EnemyState.h"
+#include "weapons/Cannon.h"
+
+#include <utility>
 
 namespace game {
 
 // Requests an aimed burst and hands over at once; the gun mount drops the request while busy.
 class EnemyStateBurstShootPlayer : public EnemyState {
   public:
-    EnemyStateBurstShootPlayer(int ammoCount, float intervalSeconds, float cooldownSeconds,
-                               std::vector<float> otherShotDegrees)
-        : _ammoCount(ammoCount), _intervalSeconds(intervalSeconds),
-          _cooldownSeconds(cooldownSeconds), _otherShotDegrees(std::move(otherShotDegrees)) {}
+    explicit EnemyStateBurstShootPlayer(Cannon::Burst burst) : _burst(std::move(burst)) {}
 
     EnemyState* Update(EnemyController& enemyController) override;
 
   private:
-    int _ammoCount;
-    float _intervalSeconds;
-    float _cooldownSeconds;
-    std::vector<float> _otherShotDegrees;
+    Cannon::Burst _burst;
 };
 
 } // namespace game

@@ -53,17 +53,13 @@ EnemyStateFactory::CreateShootPlayer(Offsets otherShotDegrees) {
 }
 
 std::unique_ptr<EnemyStateBurstShootPlayer>
-EnemyStateFactory::CreateBurstShootPlayer(int ammoCount, float intervalSeconds,
-                                          float cooldownSeconds, Offsets otherShotDegrees) {
-    return std::make_unique<EnemyStateBurstShootPlayer>(ammoCount, intervalSeconds, cooldownSeconds,
-                                                        std::move(otherShotDegrees));
+EnemyStateFactory::CreateBurstShootPlayer(const Cannon::Burst& burst) {
+    return std::make_unique<EnemyStateBurstShootPlayer>(burst);
 }
 
 std::unique_ptr<EnemyStateBurstShoot>
-EnemyStateFactory::CreateBurstShoot(float shotDegree, int ammoCount, float intervalSeconds,
-                                    float cooldownSeconds, Offsets otherShotDegrees) {
-    return std::make_unique<EnemyStateBurstShoot>(shotDegree, ammoCount, intervalSeconds,
-                                                  cooldownSeconds, std::move(otherShotDegrees));
+EnemyStateFactory::CreateBurstShoot(const Cannon::Burst& burst) {
+    return std::make_unique<EnemyStateBurstShoot>(burst);
 }
 
 EnemyState* EnemyStateFactory::CreateTerminate() {

@@ -42,13 +42,10 @@ class EnemyStateFactory {
                                                                         float turnEndDegree);
     static std::unique_ptr<EnemyStateSearchPlayer> CreateSearchPlayer(float distance);
     static std::unique_ptr<EnemyStateShootPlayer> CreateShootPlayer(Offsets otherShotDegrees = {});
+    // An aimed burst: {.aim = Cannon::Aim::FromMount, .shots = 2, .interval = 0.5f}.
     static std::unique_ptr<EnemyStateBurstShootPlayer>
-    CreateBurstShootPlayer(int ammoCount, float intervalSeconds, float cooldownSeconds,
-                           Offsets otherShotDegrees = {});
-    static std::unique_ptr<EnemyStateBurstShoot> CreateBurstShoot(float shotDegree, int ammoCount,
-                                                                  float intervalSeconds,
-                                                                  float cooldownSeconds,
-                                                                  Offsets otherShotDegrees = {});
+    CreateBurstShootPlayer(const Cannon::Burst& burst);
+    static std::unique_ptr<EnemyStateBurstShoot> CreateBurstShoot(const Cannon::Burst& burst);
     static EnemyState* CreateTerminate();
 };
 

@@ -12,7 +12,11 @@ HeavyBomberController::HeavyBomberController(std::string typeName, std::vector<f
       _enemyStateHorizontalTurningPlayer(EnemyStateFactory::CreateHorizontalTurningPlayer()),
       _enemyStateSearchPlayer(EnemyStateFactory::CreateSearchPlayer(10)),
       _enemyStateBurstShootPlayer(
-          EnemyStateFactory::CreateBurstShootPlayer(3, 0.25f, 3, std::move(volleyOffsets))),
+          EnemyStateFactory::CreateBurstShootPlayer({.aim = Cannon::Aim::FromMount,
+                                                     .shots = 3,
+                                                     .interval = 0.25f,
+                                                     .cooldown = 3,
+                                                     .offsets = std::move(volleyOffsets)})),
       _facing(facing) {}
 
 void HeavyBomberController::onStart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Controls.h"
 #include "engine/Math.h"
 
 #include <functional>
@@ -33,6 +34,10 @@ class Input {
         bool confirm = false;
         // Pause or resume (P, a gamepad's Start, the window losing focus), and from where.
         std::optional<Source> pause{};
+        // The first key and pad button that went down since the frame before, whatever they
+        // do: for a screen that waits for one to give to an action.
+        Key keyPressed = Key::None;
+        std::optional<PadButton> buttonPressed{};
         bool operator==(const Sample&) const = default;
     };
 
@@ -101,6 +106,10 @@ class Input {
 
     void setPaused(bool paused) { paused_ = paused; }
 
+    // The player's keys and buttons, through which the host reads the keyboard and gamepads.
+    const Controls& controls() const { return controls_; }
+    void setControls(const Controls& controls) { controls_ = controls; }
+
     bool multiTouch() const { return multiTouch_; }
     void setMultiTouch(bool on) { multiTouch_ = on; }
 
@@ -116,6 +125,7 @@ class Input {
     bool paused_ = false;
     Sample backend_;
     std::function<Sample()> source_;
+    Controls controls_;
 };
 
 } // namespace engine

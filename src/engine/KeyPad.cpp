@@ -1,7 +1,6 @@
 #include "engine/KeyPad.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -9,78 +8,20 @@ namespace engine {
 
 namespace {
 
-// A stick must be pushed this far to steer (worn sticks rest off centre) or to step the focus.
-constexpr float DeadZone = 0.25f;
+// A stick pushed this far steps the focus.
 constexpr float FocusStepAt = 0.6f;
 // Held slow-steer button: the share of the steering left.
 constexpr float SlowSteer = 0.5f;
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-template <class E, std::size_t N>
-std::optional<E> named(const std::array<std::pair<std::string_view, E>, N>& table,
-                       std::string_view name) {
-    for (const auto& [text, value] : table) {
-        if (sameName(text, name)) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
 
 float axis(bool negative, bool positive) {
     return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
 }
 
+int keyIndex(Key key) {
+    return static_cast<int>(key);
+}
+
 } // namespace
-
-std::optional<Key> keyNamed(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, Key>, 16> Names{{
-        {"Left", Key::Left},
-        {"Right", Key::Right},
-        {"Up", Key::Up},
-        {"Down", Key::Down},
-        {"W", Key::W},
-        {"A", Key::A},
-        {"S", Key::S},
-        {"D", Key::D},
-        {"Space", Key::Space},
-        {"Z", Key::Z},
-        {"X", Key::X},
-        {"P", Key::P},
-        {"Return", Key::Return},
-        {"Escape", Key::Escape},
-        {"AC Back", Key::Back},
-        {"Left Shift", Key::LeftShift},
-    }};
-    return named(Names, name);
-}
-
-std::optional<PadButton> padButtonNamed(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, PadButton>, 15> Names{{
-        {"a", PadButton::A},
-        {"b", PadButton::B},
-        {"x", PadButton::X},
-        {"y", PadButton::Y},
-        {"back", PadButton::Back},
-        {"guide", PadButton::Guide},
-        {"start", PadButton::Start},
-        {"leftstick", PadButton::LeftStick},
-        {"rightstick", PadButton::RightStick},
-        {"leftshoulder", PadButton::LeftShoulder},
-        {"rightshoulder", PadButton::RightShoulder},
-        {"dpup", PadButton::DpadUp},
-        {"dpdown", PadButton::DpadDown},
-        {"dpleft", PadButton::DpadLeft},
-        {"dpright", PadButton::DpadRight},
-    }};
-    return named(Names, name);
-}
 
 enum class KeyPad::Press : unsigned char {
     None,
@@ -96,49 +37,63 @@ enum class KeyPad::Press : unsigned char {
     PausePad
 };
 
-KeyPad::Press KeyPad::pressOf(Key key) {
-    switch (key) {
-    case Key::Left:
-    case Key::A:
-        return Press::StepLeft;
-    case Key::Right:
-    case Key::D:
-        return Press::StepRight;
-    case Key::Up:
-    case Key::W:
-        return Press::StepUp;
-    case Key::Down:
-    case Key::S:
-        return Press::StepDown;
-    case Key::Return:
-    case Key::Space:
-        return Press::Confirm;
-    case Key::Escape:
-        return Press::BackKey;
-    case Key::Back:
+bool KeyPad::keyHeld(Key key) const {
+    const int index = keyIndex(key);
+    return index > 0 && index < KeyCount && keys_.test(static_cast<std::size_t>(index));
+}
+
+bool KeyPad::padHeld(PadButton button) const {
+    const auto index = static_cast<std::size_t>(button);
+    return index < pads_.size() && pads_.test(index);
+}
+
+bool KeyPad::held(Action action) const {
+    const auto second = controls_.secondKey(action);
+    const auto secondButton = controls_.secondButton(action);
+    return keyHeld(controls_.key(action)) || padHeld(controls_.button(action)) ||
+           (second && keyHeld(*second)) || (secondButton && padHeld(*secondButton));
+}
+
+KeyPad::Press KeyPad::pressOf(Key key) const {
+    if (key == Key::Back) {
         return Press::BackGesture;
-    case Key::P:
+    }
+    switch (controls_.actionOf(key).value_or(Action::Count)) {
+    case Action::Left:
+        return Press::StepLeft;
+    case Action::Right:
+        return Press::StepRight;
+    case Action::Up:
+        return Press::StepUp;
+    case Action::Down:
+        return Press::StepDown;
+    case Action::Fire:
+        // The second fire key only fires.
+        return key == controls_.key(Action::Fire) ? Press::Confirm : Press::None;
+    case Action::Back:
+        return Press::BackKey;
+    case Action::Pause:
         return Press::PauseKey;
     default:
         return Press::None;
     }
 }
 
-KeyPad::Press KeyPad::pressOf(PadButton button) {
-    switch (button) {
-    case PadButton::DpadLeft:
+KeyPad::Press KeyPad::pressOf(PadButton button) const {
+    switch (controls_.actionOf(button).value_or(Action::Count)) {
+    case Action::Left:
         return Press::StepLeft;
-    case PadButton::DpadRight:
+    case Action::Right:
         return Press::StepRight;
-    case PadButton::DpadUp:
+    case Action::Up:
         return Press::StepUp;
-    case PadButton::DpadDown:
+    case Action::Down:
         return Press::StepDown;
-    case PadButton::A:
-        return Press::Confirm;
-    case PadButton::B:
+    case Action::Fire:
+        return button == controls_.button(Action::Fire) ? Press::Confirm : Press::None;
+    case Action::Back:
         return Press::BackPad;
-    case PadButton::Start:
+    case Action::Pause:
         return Press::PausePad;
     default:
         return Press::None;
@@ -188,16 +143,36 @@ void KeyPad::press(Press what) {
 }
 
 void KeyPad::key(Key key, bool down) {
-    const bool was = std::exchange(keys_[static_cast<std::size_t>(key)], down);
+    const int index = keyIndex(key);
+    if (index <= 0 || index >= KeyCount) {
+        return;
+    }
+    const bool was = keys_.test(static_cast<std::size_t>(index));
+    keys_.set(static_cast<std::size_t>(index), down);
     if (down && !was) {
+        // Return presses the focused control whatever action it has been given besides.
+        if (key == Key::Return || key == Key::KeypadEnter) {
+            press(Press::Confirm);
+        }
         press(pressOf(key));
+        if (keyPressed_ == Key::None) {
+            keyPressed_ = key;
+        }
     }
 }
 
 void KeyPad::padButton(PadButton button, bool down) {
-    const bool was = std::exchange(pads_[static_cast<std::size_t>(button)], down);
+    const auto index = static_cast<std::size_t>(button);
+    if (index >= pads_.size()) {
+        return;
+    }
+    const bool was = pads_.test(index);
+    pads_.set(index, down);
     if (down && !was) {
         press(pressOf(button));
+        if (!buttonPressed_) {
+            buttonPressed_ = button;
+        }
     }
 }
 
@@ -212,20 +187,15 @@ void KeyPad::stick(float x, float y) {
 }
 
 void KeyPad::fill(Input::Sample& sample) {
-    const auto stickAxis = [](float value) {
-        return std::abs(value) < DeadZone ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+    const float deadZone = controls_.deadZone;
+    const auto stickAxis = [deadZone](float value) {
+        return std::abs(value) < deadZone ? 0.0f : std::clamp(value, -1.0f, 1.0f);
     };
-    const float x = axis(keyHeld(Key::Left) || keyHeld(Key::A) || padHeld(PadButton::DpadLeft),
-                         keyHeld(Key::Right) || keyHeld(Key::D) || padHeld(PadButton::DpadRight)) +
-                    stickAxis(stick_.x);
-    const float y = axis(keyHeld(Key::Down) || keyHeld(Key::S) || padHeld(PadButton::DpadDown),
-                         keyHeld(Key::Up) || keyHeld(Key::W) || padHeld(PadButton::DpadUp)) +
-                    stickAxis(stick_.y);
-    const float slow =
-        keyHeld(Key::LeftShift) || padHeld(PadButton::LeftShoulder) ? SlowSteer : 1.0f;
+    const float x = axis(held(Action::Left), held(Action::Right)) + stickAxis(stick_.x);
+    const float y = axis(held(Action::Down), held(Action::Up)) + stickAxis(stick_.y);
+    const float slow = held(Action::SlowSteer) ? SlowSteer : 1.0f;
     sample.steer = {std::clamp(x, -1.0f, 1.0f) * slow, std::clamp(y, -1.0f, 1.0f) * slow};
-    sample.fire =
-        keyHeld(Key::Space) || keyHeld(Key::Z) || padHeld(PadButton::A) || padHeld(PadButton::X);
+    sample.fire = held(Action::Fire);
     sample.focusX = std::exchange(focusX_, 0);
     sample.focusY = std::exchange(focusY_, 0);
     sample.confirm = std::exchange(confirm_, false);
@@ -233,6 +203,8 @@ void KeyPad::fill(Input::Sample& sample) {
     sample.back = back.has_value();
     sample.backFrom = back.value_or(Input::Source::Back);
     sample.pause = std::exchange(pause_, std::nullopt);
+    sample.keyPressed = std::exchange(keyPressed_, Key::None);
+    sample.buttonPressed = std::exchange(buttonPressed_, std::nullopt);
 }
 
 } // namespace engine

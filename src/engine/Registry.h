@@ -60,10 +60,16 @@ class Registry {
         colliderLayers_.insert(colliderLayers_.end(), names);
     }
     const std::vector<std::string>& colliderLayers() const { return colliderLayers_; }
+    // A check across content files, made once everything has loaded: one fault a line, each
+    // naming the file and the place.
+    using ContentCheck = std::function<void(const Content&, std::vector<std::string>& faults)>;
+    void addContentCheck(ContentCheck check) { contentChecks_.push_back(std::move(check)); }
+    const std::vector<ContentCheck>& contentChecks() const { return contentChecks_; }
 
   private:
     std::map<std::string, std::unique_ptr<BehaviourClass>, std::less<>> classes_;
     std::vector<std::string> colliderLayers_;
+    std::vector<ContentCheck> contentChecks_;
 };
 
 template <class C> class ClassBuilder {

@@ -28,6 +28,11 @@ class Store {
                              const std::string& outcome) const {
         reportUnusable(key, reason, outcome);
     }
+    // A reader's line about a value it checked itself and cannot use: once per key.
+    void reportUnusableValue(std::string_view key, const std::string& reason,
+                             const std::string& outcome = KeyIgnored) const {
+        reportUnusable(key, reason, outcome);
+    }
     virtual bool hasKey(std::string_view key) const = 0;
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;

@@ -2,7 +2,9 @@
 
 #include "engine/Math.h"
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,9 @@ using FieldApplier = std::function<void(Behaviour&, const InstantiateContext&)>;
 struct ComponentDescription {
     const BehaviourClass* type = nullptr;
     std::vector<FieldApplier> fields;
+    // How many entries each list field holds, so that code can read a count from a scene
+    // without instantiating it (the game's areas are the length of its stage list).
+    std::map<std::string, std::size_t, std::less<>> listSizes;
 };
 
 // One object of a stored tree, as content describes it.

@@ -25,8 +25,28 @@ enum class PlayerOption {
     FullScreen,
     PixelScale,
     VSync,
+    KeyUp,
+    KeyDown,
+    KeyLeft,
+    KeyRight,
+    KeyFire,
+    KeyPause,
+    KeyBack,
+    KeySlowSteer,
+    PadUp,
+    PadDown,
+    PadLeft,
+    PadRight,
+    PadFire,
+    PadPause,
+    PadBack,
+    PadSlowSteer,
+    StickDeadZone,
     Count
 };
+
+// What an option's number stands for.
+enum class OptionKind : unsigned char { Number, Key, PadButton };
 
 struct PlayerOptionInfo {
     PlayerOption option;
@@ -42,6 +62,9 @@ struct PlayerOptionInfo {
     std::string_view words;
     // Only a desktop window offers it.
     bool desktopOnly;
+    OptionKind kind;
+    // The screen that sets it.
+    std::string_view page;
     // What the values mean, for --help and the README.
     std::string_view meaning;
 };

@@ -1,7 +1,6 @@
 #include "replay/ReplayFile.h"
 
 #include "replay/Fnv1a.h"
-#include "session/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -338,8 +337,7 @@ ReplayParse parseReplay(std::span<const std::uint8_t> bytes) {
     if (in.ranOut()) {
         return fault("cut short in the start of the game");
     }
-    if (r.difficulty > 2 || r.practiceArea > game::GameManager::LastArea || invincible > 1 ||
-        (before & ~(Down | Back)) != 0) {
+    if (r.difficulty > 2 || invincible > 1 || (before & ~(Down | Back)) != 0) {
         return fault("the start of the game holds values out of range");
     }
     if (r.scene.empty() || !std::isfinite(r.steeringSensitivity) || !clockInRange(c)) {

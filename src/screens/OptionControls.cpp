@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/PlayerControls.h"
 #include "screens/ScreenOptions.h"
 #include "sound/AudioManager.h"
 
@@ -43,6 +44,9 @@ void ApplyOption(engine::Engine& engine, PlayerOption option) {
     case PlayerOption::PixelScale:
     case PlayerOption::VSync:
         ApplyScreenOptions(engine);
+        break;
+    case PlayerOption::StickDeadZone:
+        ApplyControls(engine);
         break;
     default:
         // Read where they act: a game's start, the effects that shake and flash.

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "playfield/ScreenFade.h"
+#include "screens/ControlsManager.h"
 #include "sound/AudioManager.h"
 
 namespace game {
@@ -32,6 +33,14 @@ void OptionsManager::onUpdate() {
 }
 
 void OptionsManager::ClickBack() {
+    leaveFor(ReturnScene());
+}
+
+void OptionsManager::ClickControls() {
+    leaveFor(ControlsManager::SceneName);
+}
+
+void OptionsManager::leaveFor(std::string sceneName) {
     // A second press while the fade runs changes nothing.
     if (_leaving) {
         return;
@@ -40,16 +49,16 @@ void OptionsManager::ClickBack() {
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->PlaySoundEffect(SoundEffect::Click, 1);
     }
-    startSequence(FadeOutCoroutine());
+    startSequence(FadeOutCoroutine(std::move(sceneName)));
 }
 
 engine::Sequence OptionsManager::FadeInCoroutine() {
     co_await FadeSteps(_fadePanel, 1, -0.2f, 5, 0.1f);
 }
 
-engine::Sequence OptionsManager::FadeOutCoroutine() {
+engine::Sequence OptionsManager::FadeOutCoroutine(std::string sceneName) {
     co_await FadeSteps(_fadePanel, 0, 0.2f, 5, 0.1f);
-    engine().loadScene(ReturnScene());
+    engine().loadScene(std::move(sceneName));
 }
 
 } // namespace game

@@ -23,15 +23,20 @@ class OptionsManager : public engine::Behaviour {
     static const std::string& ReturnScene();
 
     void ClickBack();
+    // To the controls screen, whose Back comes here again.
+    void ClickControls();
 
     engine::Sequence FadeInCoroutine();
-    engine::Sequence FadeOutCoroutine();
+    engine::Sequence FadeOutCoroutine(std::string sceneName);
 
     void onStart() override;
     void onUpdate() override;
 
   private:
     friend void registerScreens(engine::Registry& registry);
+
+    // The click sounds and the fade to the scene starts, once.
+    void leaveFor(std::string sceneName);
 
     engine::Ref<engine::GameObject> _fadePanel;
     bool _leaving = false;

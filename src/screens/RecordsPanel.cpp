@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
+#include "session/Areas.h"
 #include "session/Records.h"
 #include "session/ScoreText.h"
 
@@ -20,7 +21,8 @@ void setText(engine::GameObject& row, const char* name, std::string text) {
 } // namespace
 
 void RecordsPanel::refresh() {
-    const RecordTable table = RecordTable::Read(engine().store(), Shown());
+    const RecordTable table =
+        RecordTable::Read(engine().store(), Shown(), AreaCount(engine().content()));
     const std::vector<Record>& records = table.Entries();
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         engine::GameObject* row = _rows[i].get();

@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "screens/ControlsManager.h"
 #include "screens/EndingManager.h"
 #include "screens/HighScoreText.h"
 #include "screens/OptionControls.h"
@@ -56,6 +57,7 @@ void registerScreens(engine::Registry& registry) {
         .field("_titleManager", &PracticePanel::_titleManager)
         .field("_returnPanel", &PracticePanel::_returnPanel)
         .method("StartArea", &PracticePanel::StartArea);
+    registry.addContentCheck(PracticePanel::CheckAreaButtons);
     registry.add<SettingManager>("SettingManager")
         .field("_fadePanel", &SettingManager::_fadePanel)
         .field("_slider", &SettingManager::_slider)
@@ -66,7 +68,19 @@ void registerScreens(engine::Registry& registry) {
         .method("ClickOptions", &SettingManager::ClickOptions);
     registry.add<OptionsManager>("OptionsManager")
         .field("_fadePanel", &OptionsManager::_fadePanel)
-        .method("ClickBack", &OptionsManager::ClickBack);
+        .method("ClickBack", &OptionsManager::ClickBack)
+        .method("ClickControls", &OptionsManager::ClickControls);
+    registry.add<ControlsManager>("ControlsManager")
+        .field("_fadePanel", &ControlsManager::_fadePanel)
+        .field("_prompt", &ControlsManager::_prompt)
+        .method("ClickReset", &ControlsManager::ClickReset)
+        .method("ClickBack", &ControlsManager::ClickBack);
+    registry.add<ControlBinding>("ControlBinding")
+        .enumField("_action", &ControlBinding::_action, ActionNames())
+        .field("_pad", &ControlBinding::_pad)
+        .field("_label", &ControlBinding::_label)
+        .field("_manager", &ControlBinding::_manager)
+        .method("Choose", &ControlBinding::Choose);
     registry.add<OptionChoice>("OptionChoice")
         .enumField("_option", &OptionChoice::_option, PlayerOptionKeys())
         .field("_label", &OptionChoice::_label)

@@ -36,6 +36,16 @@ void SettingManager::onUpdate() {
         ClickCancel();
     }
     dragPlayer();
+    steerPlayer();
+}
+
+void SettingManager::steerPlayer() {
+    const engine::Vec2 steer = engine().input().steer();
+    engine::GameObject* player = _player.get();
+    if (steer != engine::Vec2{} && player != nullptr) {
+        DragSteering::Nudge(*player, steer, MoveSpeed + _adjust, engine().clock().delta(),
+                            MoveRangeX, MoveRangeY);
+    }
 }
 
 void SettingManager::dragPlayer() {

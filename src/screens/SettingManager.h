@@ -47,8 +47,10 @@ class SettingManager : public engine::Behaviour {
 
     // The banner goes and the click sounds; the fade follows.
     void leaveScreen();
-    // One frame of the test flight.
+    // One frame of the test flight: the finger's drag, and the keys' and pad's steering as
+    // in the game.
     void dragPlayer();
+    void steerPlayer();
 
     engine::Ref<engine::GameObject> _fadePanel;
     engine::Ref<engine::Slider> _slider;

@@ -84,7 +84,7 @@ int GameManager::PracticeArea() {
     return practiceArea();
 }
 void GameManager::SetPracticeArea(int area) {
-    practiceArea() = std::clamp(area, 0, LastArea);
+    practiceArea() = std::max(area, 0);
 }
 
 const char* GameManager::DifficultyName(GameDifficulty difficulty) {
@@ -206,7 +206,7 @@ void GameManager::NextStage() {
     ++_stageNumber;
     engine().events().emit("stage", {{"stage", _stageNumber}});
     if (!first) {
-        NoteAreaReached(engine().store(), Difficulty(), _stageNumber);
+        NoteAreaReached(engine().store(), Difficulty(), _stageNumber, LastArea());
     }
     if (first && LaunchOptions::current().at) {
         startPartWayUp(*LaunchOptions::current().at);
@@ -214,7 +214,7 @@ void GameManager::NextStage() {
 }
 
 const engine::Template* GameManager::firstStage() {
-    if (_isPractice && static_cast<std::size_t>(PracticeArea()) <= _stagePrefabs.size()) {
+    if (_isPractice && PracticeArea() <= LastArea()) {
         _stageNumber = PracticeArea() - 1;
         return _stagePrefabs[static_cast<std::size_t>(_stageNumber)];
     }
@@ -324,7 +324,7 @@ engine::Sequence GameManager::ShowResultCoroutine() {
     _stageBonusCount = 0;
     co_await engine::WaitSeconds{TallyHoldSeconds};
     setActive(_resultPanel, false);
-    if (_stageNumber > LastArea) {
+    if (_stageNumber > LastArea()) {
         storeResult();
         startSequence(FadeOutCoroutine("EndingScene"));
     }
@@ -353,11 +353,11 @@ void GameManager::storeResult() {
         store.setInt(HighScoreKey(Difficulty()), _score);
         changed = true;
     }
-    RecordTable records = RecordTable::Read(store, Difficulty());
+    RecordTable records = RecordTable::Read(store, Difficulty(), LastArea());
     const Record record{_score,
                         engine().today(),
-                        std::clamp(_stageNumber, 1, LastArea),
-                        _stageNumber > LastArea,
+                        std::clamp(_stageNumber, 1, LastArea()),
+                        _stageNumber > LastArea(),
                         _continued,
                         _assisted};
     if (const auto place = records.Enter(record)) {

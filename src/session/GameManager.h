@@ -36,8 +36,6 @@ class GameManager : public engine::Behaviour {
     static constexpr float StageChangePositionY = 290;
     static constexpr float DisappearBorderX = playfield::DisappearBorderX;
     static constexpr float DisappearBorderY = playfield::DisappearBorderY;
-    // The game's last area; the tally after it leads to the ending.
-    static constexpr int LastArea = 8;
 
     // The live session, or nullptr while no game scene is loaded.
     static GameManager* Instance();
@@ -45,7 +43,8 @@ class GameManager : public engine::Behaviour {
     static GameDifficulty Difficulty();
     static void SetDifficulty(GameDifficulty difficulty);
     // The area a practice game starts at, or 0 for a whole game; kept across scene loads like
-    // the difficulty. A practice score enters neither the records nor the high score.
+    // the difficulty. One past the last area plays a whole game. A practice score enters neither
+    // the records nor the high score.
     static int PracticeArea();
     static void SetPracticeArea(int area);
     // "Easy", "Normal" or "Hard".
@@ -61,6 +60,9 @@ class GameManager : public engine::Behaviour {
     PlayerController* GetPlayerController() const { return _playerController.get(); }
 
     int Stage() const { return _stageNumber; }
+    // The game's last area, the stage list's last but the landing: the tally after it leads
+    // to the ending.
+    int LastArea() const { return static_cast<int>(_stagePrefabs.size()) - 1; }
     void SetStage(int stage) { _stageNumber = stage; }
     int BonusCount() const { return _bonusCount; }
     void SetBonusCount(int count) { _bonusCount = count; }

@@ -18,7 +18,7 @@ std::string shownEntry(const json& value) {
 }
 
 // Why an entry cannot be used, or empty when it fills record.
-std::string readEntry(const json& entry, Record& record) {
+std::string readEntry(const json& entry, int lastArea, Record& record) {
     if (!entry.is_object()) {
         return "is not an object";
     }
@@ -45,10 +45,10 @@ std::string readEntry(const json& entry, Record& record) {
         out = it->get<bool>();
         return std::string();
     };
-    for (std::string why : {wholeNumber("Score", 0, INT_MAX, record.score),
-                            wholeNumber("Area", 1, GameManager::LastArea, record.area),
-                            flag("Cleared", record.cleared), flag("Continued", record.continued),
-                            flag("Assisted", record.assisted)}) {
+    for (std::string why :
+         {wholeNumber("Score", 0, INT_MAX, record.score),
+          wholeNumber("Area", 1, lastArea, record.area), flag("Cleared", record.cleared),
+          flag("Continued", record.continued), flag("Assisted", record.assisted)}) {
         if (!why.empty()) {
             return why;
         }
@@ -76,7 +76,8 @@ std::string RecordTable::Key(GameManager::GameDifficulty difficulty) {
     return std::string("Records") + GameManager::DifficultyName(difficulty);
 }
 
-RecordTable RecordTable::Read(const engine::Store& store, GameManager::GameDifficulty difficulty) {
+RecordTable RecordTable::Read(const engine::Store& store, GameManager::GameDifficulty difficulty,
+                              int lastArea) {
     RecordTable table;
     const std::string key = Key(difficulty);
     const json* stored = store.getTable(key);
@@ -94,7 +95,7 @@ RecordTable RecordTable::Read(const engine::Store& store, GameManager::GameDiffi
     for (std::size_t i = 0; i < stored->size(); ++i) {
         const json& entry = (*stored)[i];
         Record record;
-        if (std::string why = readEntry(entry, record); !why.empty()) {
+        if (std::string why = readEntry(entry, lastArea, record); !why.empty()) {
             if (firstFault.empty()) {
                 firstFault =
                     "entry " + std::to_string(i + 1) + " " + shownEntry(entry) + ": " + why;
@@ -155,12 +156,14 @@ std::string AreaReachedKey(GameManager::GameDifficulty difficulty) {
     return std::string("AreaReached") + GameManager::DifficultyName(difficulty);
 }
 
-int StoredAreaReached(const engine::Store& store, GameManager::GameDifficulty difficulty) {
-    return store.getInt(AreaReachedKey(difficulty), 1, 1, GameManager::LastArea);
+int StoredAreaReached(const engine::Store& store, GameManager::GameDifficulty difficulty,
+                      int lastArea) {
+    return store.getInt(AreaReachedKey(difficulty), 1, 1, lastArea);
 }
 
-void NoteAreaReached(engine::Store& store, GameManager::GameDifficulty difficulty, int area) {
-    if (area <= GameManager::LastArea && area > StoredAreaReached(store, difficulty)) {
+void NoteAreaReached(engine::Store& store, GameManager::GameDifficulty difficulty, int area,
+                     int lastArea) {
+    if (area <= lastArea && area > StoredAreaReached(store, difficulty, lastArea)) {
         store.setInt(AreaReachedKey(difficulty), area);
         store.save();
     }

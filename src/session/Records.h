@@ -38,9 +38,10 @@ class RecordTable {
     static constexpr std::size_t Size = 5;
 
     static std::string Key(GameManager::GameDifficulty difficulty);
-    // An entry that cannot be used is left out with one line and kept as it stood, to be
-    // written back after the table; the rest of the table is used.
-    static RecordTable Read(const engine::Store& store, GameManager::GameDifficulty difficulty);
+    // An entry that cannot be used (an area past lastArea among its faults) is left out with
+    // one line and kept as it stood, to be written back after the table; the rest is used.
+    static RecordTable Read(const engine::Store& store, GameManager::GameDifficulty difficulty,
+                            int lastArea);
 
     const std::vector<Record>& Entries() const { return _entries; }
     // Enters a game below every one of at least its score; its place from 0, or nothing when
@@ -57,10 +58,14 @@ class RecordTable {
 };
 
 // The furthest area flown into on a difficulty, where practice can start from: 1 before any.
-int StoredAreaReached(const engine::Store& store, GameManager::GameDifficulty difficulty);
+// The areas run from 1 to lastArea, the content's count (AreaCount).
+int StoredAreaReached(const engine::Store& store, GameManager::GameDifficulty difficulty,
+                      int lastArea);
 std::string AreaReachedKey(GameManager::GameDifficulty difficulty);
-// Raises the stored area reached and saves at once, so a game closed mid-way keeps it.
-void NoteAreaReached(engine::Store& store, GameManager::GameDifficulty difficulty, int area);
+// Raises the stored area reached and saves at once, so a game closed mid-way keeps it; the
+// landing after the last area is none.
+void NoteAreaReached(engine::Store& store, GameManager::GameDifficulty difficulty, int area,
+                     int lastArea);
 
 // The speed assist as the options set it: below full speed marks a game assisted.
 bool GameSpeedAssisted(const engine::Store& store);

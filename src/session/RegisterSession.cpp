@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "session/AreaNumberText.h"
+#include "session/Areas.h"
 #include "session/BossLifeGauge.h"
 #include "session/GameManager.h"
 #include "session/PauseMenu.h"
@@ -29,6 +30,7 @@ void registerSession(engine::Registry& registry) {
         .field("_practiceLabel", &GameManager::_practiceLabel)
         .method("Continue", &GameManager::Continue)
         .method("GameEnd", &GameManager::GameEnd);
+    registry.addContentCheck(CheckStageList);
     registry.add<AreaNumberText>("AreaNumberText");
     registry.add<PowerLevelGauge>("PowerLevelGauge")
         .field("_pipWidth", &PowerLevelGauge::_pipWidth, engine::inRange(0, 1000));

@@ -120,7 +120,7 @@ TEST(CommandLineTest, HelpFitsEightyColumnsAndNamesTheWindowKeys) {
     }
     // The input script's long text goes on over lines indented under its first.
     EXPECT_NE(help.find("\n                                  "), std::string::npos);
-    const std::string keys = help.substr(help.find("Keys in the window:"));
+    const std::string keys = help.substr(help.find("Keys in the window"));
     for (const char* key : {"\n  F11 ", "\n  Esc or P ", "\n  Esc "}) {
         EXPECT_NE(keys.find(key), std::string::npos) << key;
     }

@@ -73,7 +73,8 @@ elseif(CHECK STREQUAL "bad_flag")
     expect_one_line_error("--fly" 2 "unknown option")
     expect_one_line_error("--headless;--frames;ten" 2 "--frames")
     expect_one_line_error("--invincible" 2 "needs --headless")
-    expect_one_line_error("${quick};--scene;NoSuchScene" 2 "NoSuchScene.*scenes: EndingScene")
+    expect_one_line_error("${quick};--scene;NoSuchScene" 2
+                          "NoSuchScene.*scenes: ControlsScene, EndingScene")
     # Only a stage map is a stage, not any template.
     expect_one_line_error("${quick};--stage;AirExplosionLarge" 2 "no stage named.*stages: Stage1")
 elseif(CHECK STREQUAL "help")

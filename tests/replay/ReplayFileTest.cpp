@@ -1,6 +1,7 @@
 #include "replay/ReplayFile.h"
 
 #include "app/ReplayFiles.h"
+#include "engine/Registry.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -102,8 +103,6 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
     // After the magic word, the format, the version text, the fingerprint and the seed.
     auto badDifficulty = good;
     badDifficulty[8 + 2 + 2 + 5 + 8 + 8] = 5;
-    auto badPracticeArea = good;
-    badPracticeArea[8 + 2 + 2 + 5 + 8 + 8 + 1] = 9;
     // One frame holding its flags, its step and its screen, and no state checks: the flags
     // come 13 bytes before the check count.
     replay::Replay one = sample();
@@ -128,7 +127,6 @@ TEST(ReplayFileTest, EachFaultHasItsOwnLine) {
         {{good.begin(), good.end() - 1}, "damaged or cut short"},
         {resealed(trailing), "bytes follow the last frame"},
         {resealed(badDifficulty), "values out of range"},
-        {resealed(badPracticeArea), "values out of range"},
         {resealed(unknownInput), "input this version does not know"},
         {withChecks({{0, 1}, {0, 2}}), "a state check names a frame out of order"},
         {withChecks({{180, 1}, {0, 2}}), "a state check names a frame out of order"},
@@ -188,18 +186,25 @@ TEST(ReplayFileTest, AStartOrAFrameCountBeyondWhatAGameReachesIsRefused) {
     }
 }
 
-// A forged replay may name any scene; a run refuses it before building anything, its bytes
-// escaped, as it refuses any other replay it cannot play (the callers exit with status 2).
-TEST(ReplayFileTest, AReplayStartingInAnUnknownSceneOrStageIsRefusedWithItsNameEscaped) {
+// A forged replay may name any scene or area; a run refuses it before building anything, its
+// bytes escaped, as it refuses any other replay it cannot play (the callers exit with status 2).
+TEST(ReplayFileTest, AReplayStartingInAnUnknownSceneStageOrAreaIsRefusedWithItsNameEscaped) {
     engine::Content content;
+    // A game scene whose stage list holds three areas and the landing.
+    engine::BehaviourClass gameManager;
+    gameManager.name = "GameManager";
+    engine::ObjectDescription manager;
+    manager.components.push_back({&gameManager, {}, {{"_stagePrefabs", 4}}});
     content.scenes["GameScene"] = std::make_unique<engine::Template>();
+    content.scenes["GameScene"]->root.children.push_back(manager);
     content.templates["airtest"] = std::make_unique<engine::Template>();
     const auto file = std::filesystem::path(::testing::TempDir()) / "unknown-scene.replay";
     const app::ReplayFit fit{"1.2.3", sample().contentFingerprint};
-    const auto open = [&](const std::string& scene, const std::string& stage) {
+    const auto open = [&](const std::string& scene, const std::string& stage, int area = 3) {
         replay::Replay r = sample();
         r.scene = scene;
         r.stage = stage;
+        r.practiceArea = area;
         std::string error;
         EXPECT_TRUE(app::saveReplay(file, r, error)) << error;
         const auto opened = app::openRunReplay(file, fit, content, error);
@@ -213,6 +218,8 @@ TEST(ReplayFileTest, AReplayStartingInAnUnknownSceneOrStageIsRefusedWithItsNameE
     EXPECT_EQ(open("GameScene", "Stage\xff"),
               file.string() + ": starts at the stage \"Stage\\xff\", which the content does not "
                               "hold");
+    EXPECT_EQ(open("GameScene", "", 4),
+              file.string() + ": practises area 4, and the content has 3 areas");
 }
 
 TEST(ReplayFileTest, AReplayOfAnotherVersionOrOtherContentDoesNotFit) {

@@ -107,13 +107,25 @@ TEST_F(KeyboardNavigationTest, ArrowsReachEveryButtonOfEachScreenAndNothingUnder
         engine().display().setDesktop(desktop);
         open("OptionsScene");
         headless->frames(60);
-        std::set<std::string> rows{"MusicSlider",     "EffectSlider", "MuteButton", "ShakeButton",
-                                   "HitMarkerButton", "SpeedButton",  "BackButton"};
+        std::set<std::string> rows{"MusicSlider", "EffectSlider",    "MuteButton",
+                                   "ShakeButton", "HitMarkerButton", "SpeedButton",
+                                   "BackButton",  "ControlsButton"};
         if (desktop) {
             rows.insert({"FullScreenButton", "PixelScaleButton", "VSyncButton"});
         }
         EXPECT_EQ(reachable(), rows);
     }
+
+    // Each action's key and button, the dead zone, RESET and BACK.
+    restart();
+    open("ControlsScene");
+    headless->frames(60);
+    std::set<std::string> controls{"DeadZoneButton", "ResetButton", "BackButton"};
+    for (const char* action :
+         {"Up", "Down", "Left", "Right", "Fire", "Pause", "Back", "SlowSteer"}) {
+        controls.insert({std::string(action) + "Key", std::string(action) + "Pad"});
+    }
+    EXPECT_EQ(reachable(), controls);
 }
 
 TEST_F(KeyboardNavigationTest, FocusIsDrawnAndConfirmPressesItFromTitleToGame) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/PracticePanel.h"
+#include "session/Areas.h"
 #include "session/Records.h"
 
 namespace game::testing {
@@ -72,7 +73,9 @@ TEST_F(RecordsScreenTest, PracticeOffersTheAreasReachedAndStartsAtTheOneChosen) 
     click("PracticeButton");
     EXPECT_FALSE(object("Canvas/DifficultyPanel").activeSelf());
     ASSERT_TRUE(object("Canvas/PracticePanel").activeSelf());
-    for (int area = 1; area <= GameManager::LastArea; ++area) {
+    const int areas = AreaCount(engine().content());
+    ASSERT_GT(areas, 3);
+    for (int area = 1; area <= areas; ++area) {
         EXPECT_EQ(pressable("Canvas/PracticePanel/Area" + std::to_string(area)), area <= 3) << area;
     }
     click("PracticeEasyTab");

@@ -4,6 +4,7 @@
 #include "engine/JsonFileStore.h"
 #include "engine/ui/Button.h"
 #include "game/PlayerOptions.h"
+#include "session/Areas.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@ using Difficulty = GameManager::GameDifficulty;
 using json = nlohmann::json;
 
 constexpr engine::CalendarDate Christmas{2026, 12, 25};
+// The tables read straight from a store, as a game of eight areas reads them.
+constexpr int Areas = 8;
 
 std::string_view gameSpeedKey() {
     return InfoOf(PlayerOption::GameSpeed).key;
@@ -69,7 +72,7 @@ TEST(RecordTable, EachDifficultyHasItsOwnTableBesideItsHighScore) {
     store.setInt("HighScoreHard", 150000);
     for (const auto& [difficulty, score] :
          {std::pair{Difficulty::Easy, 1000}, {Difficulty::Hard, 3000}}) {
-        RecordTable table = RecordTable::Read(store, difficulty);
+        RecordTable table = RecordTable::Read(store, difficulty, Areas);
         Record r = game(score, 4);
         r.cleared = difficulty == Difficulty::Hard;
         r.continued = true;
@@ -77,8 +80,8 @@ TEST(RecordTable, EachDifficultyHasItsOwnTableBesideItsHighScore) {
         table.Enter(r);
         table.Write(store, difficulty);
     }
-    EXPECT_TRUE(RecordTable::Read(store, Difficulty::Normal).Entries().empty());
-    const auto hard = RecordTable::Read(store, Difficulty::Hard).Entries();
+    EXPECT_TRUE(RecordTable::Read(store, Difficulty::Normal, Areas).Entries().empty());
+    const auto hard = RecordTable::Read(store, Difficulty::Hard, Areas).Entries();
     ASSERT_EQ(hard.size(), 1u);
     EXPECT_EQ(hard[0], (Record{3000, Christmas, 4, true, true, false}));
     EXPECT_EQ(store.values().at("RecordsEasy").at(0),
@@ -156,9 +159,9 @@ TEST_F(StoreFile, ADamagedTableKeepsWhatItCanAndLosesNothing) {
         ::testing::internal::CaptureStderr();
         {
             engine::JsonFileStore store(folder_);
-            RecordTable table = RecordTable::Read(store, Difficulty::Normal);
+            RecordTable table = RecordTable::Read(store, Difficulty::Normal, Areas);
             // Read again, as the title does for each visit: still one line.
-            RecordTable::Read(store, Difficulty::Normal);
+            RecordTable::Read(store, Difficulty::Normal, Areas);
             EXPECT_EQ(table.Entries().size(), c.usable);
             EXPECT_EQ(GameManager::StoredHighScore(store, Difficulty::Normal), 90000);
             EXPECT_EQ(table.Enter(game(6000)), 0u);
@@ -201,7 +204,7 @@ TEST_F(StoreFile, ATableEditedByHandIsReadBestFirstAndCutToFive) {
     write(json{{"RecordsHard", table}}.dump());
     ::testing::internal::CaptureStderr();
     engine::JsonFileStore store(folder_);
-    const RecordTable read = RecordTable::Read(store, Difficulty::Hard);
+    const RecordTable read = RecordTable::Read(store, Difficulty::Hard, Areas);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(scoresOf(read), (std::vector<int>{900, 800, 700, 500, 300}));
     EXPECT_EQ(read.Entries()[0], (Record{900, {2026, 12, 1}, 3, false, false, false}));
@@ -233,7 +236,8 @@ class RecordedGameTest : public GameSceneTest {
         ASSERT_TRUE(runUntil([&] { return session().Stage() == next; }, 10));
     }
     std::vector<Record> records() {
-        return RecordTable::Read(store(), Difficulty::Normal).Entries();
+        return RecordTable::Read(store(), Difficulty::Normal, AreaCount(engine().content()))
+            .Entries();
     }
 };
 
@@ -289,10 +293,10 @@ TEST_F(RecordedGameTest, FullSpeedSetDuringTheGameMarksItAssistedFromThenOn) {
 }
 
 TEST_F(RecordedGameTest, FlyingIntoAnAreaMarksItReachedAtOnce) {
-    EXPECT_EQ(StoredAreaReached(store(), Difficulty::Normal), 1);
+    EXPECT_EQ(StoredAreaReached(store(), Difficulty::Normal, session().LastArea()), 1);
     flyIntoTheNextArea();
     EXPECT_EQ(store().saved().at(AreaReachedKey(Difficulty::Normal)), 2);
-    EXPECT_EQ(StoredAreaReached(store(), Difficulty::Hard), 1);
+    EXPECT_EQ(StoredAreaReached(store(), Difficulty::Hard, session().LastArea()), 1);
 }
 
 class PracticeGameTest : public RecordedGameTest {
@@ -324,7 +328,7 @@ TEST_F(PracticeGameTest, PracticeStartsAtItsAreaAndEntersNeitherRecordsNorHighSc
 }
 
 TEST_F(PracticeGameTest, TheLastTallyOfAPracticeGameStoresNothingEither) {
-    session().SetStage(GameManager::LastArea);
+    session().SetStage(session().LastArea());
     session().SetScore(800000);
     ASSERT_TRUE(runUntil([&] { return session().ScrollSpeedNow() > 0; }, 12));
     skipToStageEnd();

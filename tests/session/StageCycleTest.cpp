@@ -119,8 +119,8 @@ TEST_F(StageCycleTest, TallyShowsFromEightSecondsForOneSecondPlusMedalsPlusThree
     EXPECT_EQ(bonusSounds, 3);
 }
 
-// The game scene's stage list is every area and then the landing, and LastArea its count of
-// areas: a stage added to one and not the other fails here.
+// The game scene's stage list is every area and then the landing: the tally after the last
+// but one of its stages leads to the ending, however many it holds.
 TEST_F(StageCycleTest, AreaNIsTemplateNMinusOneAndTheLastTallyLoadsTheEnding) {
     std::ifstream sceneFile(SKYROTOR_SOURCE_DIR "/content/scenes/GameScene.json");
     const std::string scene{std::istreambuf_iterator<char>(sceneFile), {}};
@@ -133,8 +133,9 @@ TEST_F(StageCycleTest, AreaNIsTemplateNMinusOneAndTheLastTallyLoadsTheEnding) {
             }
         }
     }
-    ASSERT_EQ(stages.size(), static_cast<std::size_t>(GameManager::LastArea) + 1);
-    for (int area = 1; area <= GameManager::LastArea; ++area) {
+    ASSERT_GE(stages.size(), 2u);
+    const int lastArea = static_cast<int>(stages.size()) - 1;
+    for (int area = 1; area <= lastArea; ++area) {
         EXPECT_EQ(stageName(), stages[static_cast<std::size_t>(area - 1)]);
         ASSERT_TRUE(runUntil([&] { return scrolling(); }, 40)) << "area " << area;
         skipToStageEnd();

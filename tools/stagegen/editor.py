@@ -5,10 +5,13 @@ the class and enum member it names, so that a tile dropped on a map is that spaw
 
 Icons are named as the game names them: the air wave's EnemyType member (its _enemyPrefabs),
 GroundEnemy, BoatEnemy and the BossType member (the boss wave's _bossPrefabs); turrets and
-objects by their template.
+objects by their template. The other enums' members are the game's own, read from the built
+game (`skyrotor --list-enums`), so writing the project needs the game built.
 """
 
 import json
+import os
+import subprocess
 from pathlib import Path
 
 import font
@@ -29,16 +32,34 @@ def wave_list(template, behaviour, field):
     raise SystemExit(f"{path}: no {behaviour} with {field}")
 
 
-# The air types and the bosses are the waves' own lists; the other enums have no list in the
-# content, and a test checks them against the game's (tests/waves/EditorEnumsTest.cpp).
+def game_enum_fields():
+    """The game's enum fields and their members, as `skyrotor --list-enums` prints them: the
+    game named by $SKYROTOR, else the one scripts/build.sh builds in build/."""
+    game = os.environ.get("SKYROTOR") or str(CONTENT.parent / "build" / "src" / "app" / "skyrotor")
+    try:
+        listed = subprocess.run([game, "--list-enums"], capture_output=True, text=True, check=True)
+    except (OSError, subprocess.CalledProcessError) as e:
+        raise SystemExit(f"{game}: cannot list the game's enums ({e}); build the game first "
+                         "(scripts/build.sh build) or name it in $SKYROTOR")
+    return json.loads(listed.stdout)
+
+
+# The air types and the bosses are the waves' own lists; the other enums are the game's names
+# for the field each stands for (tests/waves/EditorEnumsTest.cpp checks the project against
+# the game's fields).
 ENEMY_TYPES = wave_list("AirWave", "EnemyManager", "_enemyPrefabs")
 BOSS_TYPES = wave_list("BossWave", "BossManager", "_bossPrefabs")
-SHOW_POSITIONS = ["Point", "Random", "Left", "Right"]
-APPEARANCE_POSITIONS = ["Forward", "Left", "Right"]
-APPEARANCE_TYPES = ["Point", "Random"]
-ENUMS = {"EnemyType": ENEMY_TYPES, "ShowPosition": SHOW_POSITIONS,
-         "AppearancePosition": APPEARANCE_POSITIONS, "AppearanceType": APPEARANCE_TYPES,
-         "BossType": BOSS_TYPES}
+GAME_ENUMS = {"ShowPosition": "EnemyManager._showPosition",
+              "AppearancePosition": "GroundEnemyManager._appearancePosition",
+              "AppearanceType": "GroundEnemyManager._appearanceType"}
+ENUM_KINDS = ["EnemyType", *GAME_ENUMS, "BossType"]
+
+
+def enums():
+    """Each enum of the project with its members, in the project's order."""
+    fields = game_enum_fields()
+    named = {kind: fields[field] for kind, field in GAME_ENUMS.items()}
+    return {"EnemyType": ENEMY_TYPES, **named, "BossType": BOSS_TYPES}
 
 # Field kinds: an enum's name, "int" or "float".
 GROUND_WAVE = [("_moveSpeed", "float"), ("_enemyCount", "int"), ("_interval", "float"),
@@ -90,20 +111,21 @@ def template_defaults(content, template, behaviour):
 def member(name, kind, value, type_key="propertyType"):
     """A typed value: a class member of the project file, or with type_key "propertytype" a
     property of a tileset or map, as Tiled spells each."""
-    if kind in ENUMS:
+    if kind in ENUM_KINDS:
         return {"name": name, "type": "string", type_key: kind, "value": value}
     return {"name": name, "type": kind, "value": value}
 
 
 def project(content):
     types, next_id = [], 1
-    for name, values in ENUMS.items():
+    members_of = enums()
+    for name, values in members_of.items():
         types.append({"id": next_id, "name": name, "type": "enum", "storageType": "string",
                       "values": values, "valuesAsFlags": False})
         next_id += 1
     for template, (behaviour, fields, colour) in CLASSES.items():
         defaults = template_defaults(content, template, behaviour)
-        members = [member(name, kind, defaults.get(name, ENUMS[kind][0] if kind in ENUMS
+        members = [member(name, kind, defaults.get(name, members_of[kind][0] if kind in members_of
                                                    else FALLBACK[kind]))
                    for name, kind in fields]
         types.append({"id": next_id, "name": template, "type": "class", "useAs": ["object", "tile"],

@@ -34,7 +34,6 @@ WIDTH = 21  # tiles; odd, so that the centre column is centred on x = 0
 HEIGHT = 307  # tiles; world y -8.5 .. 298.5
 OFFSET_Y_PX = 136  # the tile layers sit 8.5 units below the map's bottom edge
 PAD_ROWS_FROM_BOTTOM = (7, 297)  # rows whose centres are at world y -1 and 289
-STAGES = 9
 # Test stages drawn by hand whose scenery is the country of an area, kept up to date with it.
 SCENERY_OF = {"airtest": 1}
 CLOUDS = {1: 0.16, 2: 0.2, 3: 0.14, 4: 0.12, 5: 0.08, 6: 0.24, 7: 0.12, 8: 0.18, 9: 0.16}
@@ -288,7 +287,7 @@ def main():
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
     editor.write(args.out, ROOT / "content")
-    maps = [(f"Stage{stage}", stage) for stage in range(1, STAGES + 1)]
+    maps = [(f"Stage{stage}", stage) for stage in sorted(areas.AREAS)]
     for name, stage in maps + list(SCENERY_OF.items()):
         path = args.out / f"{name}.tmj"
         try:

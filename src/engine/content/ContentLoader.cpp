@@ -64,6 +64,9 @@ std::vector<std::string> loadContent(const std::string& root, const Registry& re
         declareStageMaps(session, loader->library);
         loader->library.buildAll(stageMaps == StageMaps::OnFirstUse);
         loadScenes(session, loader->library);
+        for (const Registry::ContentCheck& check : registry.contentChecks()) {
+            check(content, loader->errors);
+        }
     } catch (const std::exception& e) {
         loader->errors.push_back(root + ": content cannot be loaded: " + e.what());
     }

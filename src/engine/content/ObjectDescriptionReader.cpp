@@ -166,6 +166,9 @@ bool ObjectDescriptionReader::setField(ComponentDescription& component, const st
         return false;
     }
     component.fields.push_back(std::move(apply));
+    if (value.is_array()) {
+        component.listSizes[field] = value.size();
+    }
     return true;
 }
 
@@ -194,7 +197,7 @@ void ObjectDescriptionReader::readComponents(const nlohmann::json& value, Object
             ctx.error("component '" + typeName + "': unknown behaviour");
             continue;
         }
-        ComponentDescription component{cls, {}};
+        ComponentDescription component{cls, {}, {}};
         for (const auto& field : item.items()) {
             if (field.key() != "type") {
                 setField(component, field.key(), field.value(), place);

@@ -241,7 +241,7 @@ void TiledMapReader::readTileLayer(const nlohmann::json& layer, std::size_t inde
         }
         tiles.push_back(tile);
     }
-    ComponentDescription component{tileLayer, {}};
+    ComponentDescription component{tileLayer, {}, {}};
     // Later layers draw over earlier ones unless the layer's properties say otherwise.
     const nlohmann::json values = {
         {"tileset", used != nullptr ? nlohmann::json(used->tileset->name) : nlohmann::json()},

@@ -50,8 +50,7 @@ std::string parseKeyOrPad(const std::vector<std::string>& words, InputCommand& c
         const auto key = keyNamed(words[2]);
         if (!key) {
             return "key \"" + escapedText(words[2]) +
-                   "\" is not one the game uses (Left, Right, Up, Down, W, A, S, D, Space, Z, X, "
-                   "P, Return, Escape, AC Back)";
+                   "\" is not an SDL key name (such as Left, Space, Left Shift, F1, Keypad 1)";
         }
         command.key = *key;
         return {};
@@ -61,7 +60,8 @@ std::string parseKeyOrPad(const std::vector<std::string>& words, InputCommand& c
     if (!button) {
         return "pad button \"" + escapedText(words[2]) +
                "\" is not a game-controller button (a, b, x, y, back, guide, start, leftstick, "
-               "rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)";
+               "rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright, misc1, "
+               "paddle1..4, touchpad)";
     }
     command.button = *button;
     return {};

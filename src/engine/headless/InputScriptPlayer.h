@@ -29,6 +29,9 @@ class InputScriptPlayer {
     // control not there, or a line that does not read, sets error to "FILE:LINE: what".
     Input::Sample sampleFor(std::uint64_t frame, const ControlLocator& locate, std::string& error);
 
+    // The player's keys and buttons, through which the script's keys are read.
+    void setControls(const Controls& controls) { keys_.setControls(controls); }
+
   private:
     // The next command not yet played, read when needed; nothing at the end.
     const InputCommand* upcoming(std::string& error);

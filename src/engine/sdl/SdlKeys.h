@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// SDL's keys (by their place on the keyboard, so WASD stays put on every layout) and
-// game-controller buttons as the game knows them; nullopt for the ones it ignores.
+// SDL's keys (by their place on the keyboard) and game-controller buttons as the game knows
+// them: the same numbers; nullopt for one beyond them.
 std::optional<Key> keyOf(SDL_Scancode scancode);
 std::optional<PadButton> padButtonOf(Uint8 button);
 

@@ -305,6 +305,7 @@ bool WindowHost::step() {
     const double elapsed = static_cast<double>(now - lastCounter_) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
+    keys_.setControls(engine_->input().controls());
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
     }

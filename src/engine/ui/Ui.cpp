@@ -52,6 +52,11 @@ Vec2 Ui::toCanvas(Vec2 screen) const {
 }
 
 void Ui::process(Scene& scene) {
+    if (held_) {
+        pressedButton_ = nullptr;
+        draggedSlider_ = nullptr;
+        return;
+    }
     const Input& input = engine_->input();
     focus_.process(scene, input);
     const Vec2 point = toCanvas(input.position());

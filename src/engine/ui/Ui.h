@@ -36,6 +36,13 @@ class Ui {
     // left), for input scripts that press and release there.
     std::optional<Vec2> screenCentreOf(Scene& scene, std::string_view name) const;
 
+    // While held (a screen waits for a key to give an action), neither the pointer nor the keys
+    // press or move anything.
+    void setHeld(bool held) { held_ = held; }
+    bool isHeld() const { return held_; }
+    // The focus to the topmost, then leftmost, control, as a panel opens.
+    void focusFirst(Scene& scene) { focus_.focusFirst(scene); }
+
     // A control (button, slider or pointer-blocking image) lies under the screen point.
     bool controlAtScreen(Scene& scene, Vec2 screenPoint) const;
 
@@ -45,6 +52,7 @@ class Ui {
     Engine* engine_;
     UiFocus focus_;
     bool pointerOverControl_ = false;
+    bool held_ = false;
     Ref<Button> pressedButton_;
     Ref<Slider> draggedSlider_;
 };

@@ -144,6 +144,10 @@ void UiFocus::process(Scene& scene, const Input& input) {
     }
 }
 
+void UiFocus::focusFirst(Scene& scene) {
+    focused_ = first(candidates(scene));
+}
+
 std::optional<UiRect::Rect> UiFocus::focusedRect() const {
     const Behaviour* control = focused_.get();
     if (control == nullptr) {

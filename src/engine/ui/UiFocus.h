@@ -20,6 +20,8 @@ class UiFocus {
   public:
     // Once a frame, before the pointer's handling.
     void process(Scene& scene, const Input& input);
+    // The topmost, then leftmost, control that the pointer could reach; none without one.
+    void focusFirst(Scene& scene);
     // The focused control's rectangle, for the visible focus; nullopt with no focus.
     std::optional<UiRect::Rect> focusedRect() const;
     const Behaviour* focused() const { return focused_.get(); }

@@ -62,7 +62,7 @@ TEST(InputScriptTest, BadLineIsNamedByFileAndLine) {
         {"5 move 0 -1e7\n", "moves.txt:2: \"-1e7\" is not a number within"},
         {"5 \x1b[2J\xff\n", "moves.txt:2: unknown command \"\\x1b[2J\\xff\""},
         {"5 key Left\n", "moves.txt:2: key takes a name and down or up"},
-        {"5 key F5 down\n", "moves.txt:2: key \"F5\" is not one the game uses"},
+        {"5 key F99 down\n", "moves.txt:2: key \"F99\" is not an SDL key name"},
         {"5 pad start pressed\n", "moves.txt:2: pad takes a name and down or up"},
         {"5 pad trigger down\n", "moves.txt:2: pad button \"trigger\" is not a game-controller"},
         {"5 resize 0 800\n", "moves.txt:2: resize takes a width and a height"},
