@@ -59,7 +59,10 @@ void printGames(const Survey& survey) {
     std::vector<double> longestWait(Areas, 0);
     std::vector<std::string> summaries;
     std::vector<std::string> bestLosses;
+    std::vector<std::string> emptyStretches;
     for (const float skill : survey.skills) {
+        char skillText[16];
+        std::snprintf(skillText, sizeof skillText, "skill %.1f, ", static_cast<double>(skill));
         int lostBy[3] = {};
         int firstArea = 0;
         int lastArea = 0;
@@ -81,11 +84,15 @@ void printGames(const Survey& survey) {
                     sum[a].longestEmptyView =
                         std::max(sum[a].longestEmptyView, area.longestEmptyView);
                     longestWait[a] = std::max(longestWait[a], area.longestWaitForUnit);
+                    const std::string where = std::string(DifficultyNames[difficulty]) + ", seed " +
+                                              std::to_string(seed) + ", area " +
+                                              std::to_string(a + 1) + ", ";
+                    for (const std::string& stretch : area.emptyStretches) {
+                        emptyStretches.push_back(skillText + where + stretch);
+                    }
                     for (const std::string& loss : area.lossesOnTheWay) {
                         if (skill == survey.skills.back()) {
-                            bestLosses.push_back(std::string(DifficultyNames[difficulty]) +
-                                                 ", seed " + std::to_string(seed) + ", area " +
-                                                 std::to_string(a + 1) + ", " + loss);
+                            bestLosses.push_back(where + loss);
                         }
                     }
                 }
@@ -133,6 +140,12 @@ void printGames(const Survey& survey) {
                 static_cast<double>(survey.skills.back()), bestLosses.size());
     for (const std::string& loss : bestLosses) {
         std::printf("- %s\n", loss.c_str());
+    }
+    std::printf("\nStretches of %.0f s or more without an enemy unit in view before the boss: "
+                "%zu\n",
+                survey::EmptyViewNoted, emptyStretches.size());
+    for (const std::string& stretch : emptyStretches) {
+        std::printf("- %s\n", stretch.c_str());
     }
     std::printf("\n");
 }

@@ -145,6 +145,7 @@ class AreaWatcher {
             phase_ = Phase::Flight;
             lastSpawn_ = time;
             emptySince_ = time;
+            emptySinceCamera_ = cameraY_;
         } else if (name == "spawn" && phase_ == Phase::Flight && isUnitSpawn(e)) {
             area->longestWaitForUnit = std::max(area->longestWaitForUnit, time - lastSpawn_);
             lastSpawn_ = time;
@@ -152,6 +153,7 @@ class AreaWatcher {
             if (phase_ == Phase::Flight) {
                 area->longestWaitForUnit = std::max(area->longestWaitForUnit, time - lastSpawn_);
                 noteEmptyView(*area, time);
+                closeEmptyStretch(*area, time);
             }
             phase_ = Phase::Boss;
             bossSpawned_ = time;
@@ -183,7 +185,9 @@ class AreaWatcher {
             return;
         }
         if (anyUnitInView(engine)) {
+            closeEmptyStretch(*area, time);
             emptySince_ = time;
+            emptySinceCamera_ = cameraY_;
         } else {
             noteEmptyView(*area, time);
         }
@@ -201,6 +205,16 @@ class AreaWatcher {
         area.longestEmptyView = std::max(area.longestEmptyView, time - emptySince_);
     }
 
+    void closeEmptyStretch(AreaFlight& area, double time) const {
+        if (time - emptySince_ >= EmptyViewNoted) {
+            char stretch[80];
+            std::snprintf(stretch, sizeof stretch, "%.0f s from camera %.1f to %.1f",
+                          time - emptySince_, static_cast<double>(emptySinceCamera_),
+                          static_cast<double>(cameraY_));
+            area.emptyStretches.emplace_back(stretch);
+        }
+    }
+
     GameFlight* game_;
     int area_ = 0;
     Phase phase_ = Phase::TakeOff;
@@ -208,6 +222,7 @@ class AreaWatcher {
     double emptySince_ = 0;
     double bossSpawned_ = 0;
     float cameraY_ = 0;
+    float emptySinceCamera_ = 0;
     Nearest nearest_;
 };
 

@@ -27,7 +27,12 @@ struct AreaFlight {
     // Each helicopter lost outside the boss fight: the camera's height and what was nearest
     // the helicopter just before, for finding the placement to blame.
     std::vector<std::string> lossesOnTheWay;
+    // Each stretch of EmptyViewNoted seconds or more with no enemy unit in view before the boss:
+    // the camera's heights at its start and end, for finding where the map runs thin.
+    std::vector<std::string> emptyStretches;
 };
+
+constexpr double EmptyViewNoted = 10;
 
 struct GameFlight {
     std::array<AreaFlight, Areas> areas{};

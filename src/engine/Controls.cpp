@@ -268,7 +268,8 @@ std::string_view actionName(Action action) {
 
 bool bindable(Key key) {
     const int code = static_cast<int>(key);
-    return code > 0 && code < KeyCount && key != Key::Back && key != Key::F11;
+    return code > 0 && code < KeyCount && key != Key::Return && key != Key::KeypadEnter &&
+           key != Key::F11 && key != Key::Back;
 }
 
 std::optional<Key> keyNamed(std::string_view name) {

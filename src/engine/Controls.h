@@ -105,8 +105,9 @@ struct Controls {
 // messages name them.
 std::string_view actionName(Action action);
 
-// A key the player may give an action: a real one, not the back gesture nor the window's full
-// screen key, which the game answers to before any action.
+// A key the player may give an action: a real one, not one the game keeps for itself (Return
+// and the keypad's Enter press the focused control, F11 switches the window to full screen,
+// the back gesture goes back).
 bool bindable(Key key);
 
 // SDL's key names ("Left", "Space", "Escape", "AC Back", "Left Shift", ...) and

@@ -150,7 +150,7 @@ void KeyPad::key(Key key, bool down) {
     const bool was = keys_.test(static_cast<std::size_t>(index));
     keys_.set(static_cast<std::size_t>(index), down);
     if (down && !was) {
-        // Return presses the focused control whatever action it has been given besides.
+        // Return is no action's: it presses the focused control.
         if (key == Key::Return || key == Key::KeypadEnter) {
             press(Press::Confirm);
         }

@@ -29,7 +29,8 @@ void readSet(const engine::Store& store, PlayerOption first, std::array<T, Actio
         if (!usable(values[i])) {
             store.reportUnusableValue(InfoOf(option).key,
                                       "holds " + std::to_string(read) +
-                                          ", a key no action can have (F11, the back gesture)");
+                                          ", a key no action can have (Return, F11, the back "
+                                          "gesture)");
             values[i] = defaults[i];
         }
     }

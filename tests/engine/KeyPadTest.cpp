@@ -117,10 +117,6 @@ TEST(KeyPadTest, ChosenKeysSwapAndSecondKeysGiveWay) {
          Key::Up, FireAndConfirm},
         {"a second key chosen for pause pauses", [](Controls& c) { c.bind(Action::Pause, Key::W); },
          Key::W, Pause},
-        {"back on Return still confirms",
-         [](Controls& c) { c.bind(Action::Back, Key::Return); },
-         Key::Return,
-         {"confirms and goes back", [](const S& s) { return s.confirm && s.back; }}},
         {"up's key given to slow steer: the shift key steers up",
          [](Controls& c) { c.bind(Action::SlowSteer, Key::Up); }, Key::LeftShift, SteerUp},
     };

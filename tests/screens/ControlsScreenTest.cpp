@@ -167,14 +167,17 @@ TEST_F(ControlsScreenTest, ACaptureGivesTheNextPressToTheRowSwappingATakenOne) {
 }
 
 // The press that chose the row is not the answer: Return on the focused row starts the wait,
-// and the next key is given.
+// and the next key that an action may have is given.
 TEST_F(ControlsScreenTest, TheKeyThatChoseTheRowIsNotGivenToIt) {
     openControls();
     ASSERT_EQ(focusedName(), "UpKey");
     tap(Key::Return);
     EXPECT_EQ(prompt(), "PRESS A KEY");
     frameWith();
-    frameWith();
+    // Return and F11 are the game's own: the wait goes on.
+    tap(Key::Return);
+    tap(Key::F11);
+    EXPECT_EQ(prompt(), "PRESS A KEY");
     EXPECT_EQ(controls(), Controls{});
     tap(K);
     EXPECT_EQ(controls().key(Action::Up), K);
