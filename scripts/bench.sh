@@ -9,13 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_TYPE=Release scripts/build.sh build-bench -DSKYROTOR_BENCH=ON >/dev/null
-core="${BENCH_CORE:-$(($(nproc) - 1))}"
+core="${BENCH_CORE:-$(($(nproc --all) - 1))}"
 out=build-bench/bench-out
 rm -rf "$out"
 mkdir -p "$out"
 pinned() { taskset -c "$core" "$@"; }
 model=$(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)
-machine="${model:-unknown}, $(nproc) cores, load $(cut -d' ' -f1 /proc/loadavg);"
+machine="${model:-unknown}, $(nproc --all) cores, load $(cut -d' ' -f1 /proc/loadavg);"
 machine+=" $(c++ --version | head -1); every run pinned to core $core"
 for bench in engine_bench game_bench air_bench ground_bench boss_bench soak_bench startup_bench; do
     pinned "build-bench/bench/$bench" --benchmark_out="$out/$bench.json" \
@@ -37,7 +37,7 @@ def row(name, figure, unit):
 for path in sorted(out.glob("*.json")):
     for b in json.loads(path.read_text())["benchmarks"]:
         name = b["name"].split("/")[0]
-        counters = {k: v for k, v in b.items() if k.endswith("_kB")}
+        counters = {k: v for k, v in b.items() if k.lower().endswith("_kb")}
         if counters:
             for key, value in sorted(counters.items()):
                 row(f"{name} {key[:-3]}", f"{value:,.0f}", "kB")
