@@ -9,25 +9,7 @@ scripts/build.sh build >/dev/null
 out=tests/replay/games
 mkdir -p "$out"
 rm -f "$out"/*.replay
-areas=$(python3 -c '
-import json, sys
-scene = json.load(open("content/scenes/GameScene.json"))
-def stages(node):
-    if isinstance(node, dict):
-        if "_stagePrefabs" in node:
-            return node["_stagePrefabs"]
-        node = list(node.values())
-    if isinstance(node, list):
-        for item in node:
-            found = stages(item)
-            if found:
-                return found
-    return None
-found = stages(scene)
-if not found:
-    sys.exit("content/scenes/GameScene.json: no _stagePrefabs list")
-print("\n".join(found[:-1]))
-')
+areas=$(python3 tools/stagegen/stagelist.py content)
 for stage in $areas; do
     # Forty seconds of each area: waves, turrets and the bot's losses, far short of the boss.
     build/src/app/skyrotor --headless --content content --scene GameScene --stage "$stage" \

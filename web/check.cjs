@@ -4,6 +4,7 @@
 // node web/check.cjs SITE SECOND_SITE WORK_DIR NODE_MODULES DESKTOP_GAME
 'use strict';
 const childProcess = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -227,11 +228,15 @@ class GamePage {
     return this.page.evaluate(() => SkyrotorPage.state());
   }
 
-  // Resolves once the page's service worker controls it and keeps exactly the files of the
-  // build, in the one cache of that build; what it keeps.
-  workerKeeps(build) {
+  // Resolves once the page's service worker is the given site's build, controls the page and
+  // keeps exactly that build's files, byte for byte as the site serves them, in the one cache
+  // of that build; what it keeps.
+  workerKeeps(site) {
+    const build = siteBuild(site);
+    const digests = Object.fromEntries(build.files.map((file) => [file,
+      crypto.createHash('sha256').update(fs.readFileSync(path.join(site, file))).digest('hex')]));
     return this.until('the service worker keeping build ' + build.build, () => this.page.evaluate(
-      async (wanted) => {
+      async ({ wanted, digests }) => {
         const worker = navigator.serviceWorker.controller;
         if (!worker) {
           return null;
@@ -243,17 +248,34 @@ class GamePage {
           setTimeout(() => resolve(null), 1000);
         });
         const names = await caches.keys();
-        if (workerBuild !== wanted.build || names.length !== 1 ||
-            names[0] !== 'skyrotor-' + wanted.build) {
+        if (workerBuild !== wanted || names.length !== 1 || names[0] !== 'skyrotor-' + wanted) {
           return null;
         }
         const base = new URL('.', location.href).href;
-        const kept = (await (await caches.open(names[0])).keys()).map((r) => r.url.slice(base.length));
-        const page = await (await caches.open(names[0])).match('skyrotor.html');
-        const holdsBuild = page && (await page.text()).includes(wanted.build);
-        return kept.sort().join(' ') === wanted.files.slice().sort().join(' ') && holdsBuild ?
-          kept : null;
-      }, build));
+        const cache = await caches.open(names[0]);
+        const kept = [];
+        for (const request of await cache.keys()) {
+          const file = request.url.slice(base.length);
+          const bytes = await (await cache.match(request)).arrayBuffer();
+          const digest = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', bytes)),
+            (b) => b.toString(16).padStart(2, '0')).join('');
+          if (digests[file] !== digest) {
+            return null;
+          }
+          kept.push(file);
+        }
+        return kept.length === Object.keys(digests).length ? kept : null;
+      }, { wanted: build.build, digests }));
+  }
+
+  // As the player switching to another app and back: the page says it is hidden, or shown.
+  setHidden(hidden) {
+    return this.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+      Object.defineProperty(document, 'visibilityState', { configurable: true,
+        get: () => (value ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
   }
 
   async key(name) {
@@ -386,7 +408,7 @@ check('manifest valid, its icons there, the page installable', async (game) => {
   if (!sizes.includes('192x192') || !sizes.includes('512x512')) {
     throw new CheckFailed('no 192 and 512 pixel icons: ' + sizes.join(', '));
   }
-  await game.workerKeeps(siteBuild(siteDir));
+  await game.workerKeeps(siteDir);
   const installable = await session.send('Page.getInstallabilityErrors');
   if (installable.installabilityErrors.length) {
     throw new CheckFailed('not installable: ' + JSON.stringify(installable.installabilityErrors));
@@ -398,7 +420,7 @@ check('service worker installed; offline, a reload reaches the title and a game 
   async (game) => {
     await game.open(url + '?--events');
     await game.scene('TitleScene');
-    const kept = await game.workerKeeps(siteBuild(siteDir));
+    const kept = await game.workerKeeps(siteDir);
     offline = true;
     await game.page.context().setOffline(true);
     try {
@@ -569,13 +591,7 @@ check('back closes the difficulty panel and leaves the settings; two backs keep 
 check('a hidden page pauses and resumes', async (game) => {
   await game.open(url + '?--events&--scene&GameScene');
   await game.scene('GameScene');
-  const setHidden = (hidden) => game.page.evaluate((value) => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
-    Object.defineProperty(document, 'visibilityState', { configurable: true,
-      get: () => (value ? 'hidden' : 'visible') });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
+  await game.setHidden(true);
   await game.animationFrames(10);
   const hiddenAt = (await game.status()).frame;
   await game.animationFrames(60);
@@ -583,7 +599,7 @@ check('a hidden page pauses and resumes', async (game) => {
   if (stillAt !== hiddenAt) {
     throw new CheckFailed('the game ran ' + (stillAt - hiddenAt) + ' frames while hidden');
   }
-  await setHidden(false);
+  await game.setHidden(false);
   await game.until('frames after showing again', async () => (await game.status()).frame > stillAt + 10);
 });
 
@@ -712,12 +728,12 @@ check('high score survives a reload; frames a second over ten seconds of play', 
     ' events';
 });
 
-check('a second build at the same address is what the next visit runs', async (game) => {
+check('a second build at the same address replaces the first, whole', async (game) => {
   const first = siteBuild(siteDir);
   const second = siteBuild(secondSiteDir);
   await game.open(url + '?--events');
   await game.scene('TitleScene');
-  await game.workerKeeps(first);
+  await game.workerKeeps(siteDir);
   serve(secondSiteDir);
   game.events = [];
   await game.page.reload();
@@ -733,8 +749,18 @@ check('a second build at the same address is what the next visit runs', async (g
   if (strays.length || loaded.length < 3) {
     throw new CheckFailed('the page loaded ' + JSON.stringify(loaded));
   }
-  return 'build ' + first.build + ' replaced by ' + second.build + ', ' + loaded.length +
-    ' of its files loaded';
+  // The new build's worker takes over, keeps the new files and drops the old build's cache.
+  // Chromium looks for a new worker once the page leaves it an idle moment, or after a minute.
+  // Here the game's frames keep the page busy (software WebGL), so the player switches away
+  // for a moment, as on a phone: the page is hidden and, as a phone's browser does for a
+  // hidden page, gets no animation frames, so the game's loop rests while the worker updates.
+  await game.setHidden(true);
+  await game.page.evaluate(() => Module.pauseMainLoop());
+  const kept = await game.workerKeeps(secondSiteDir);
+  await game.page.evaluate(() => Module.resumeMainLoop());
+  await game.setHidden(false);
+  return 'build ' + first.build + ' replaced by ' + second.build + ': ' + loaded.length +
+    ' of its files loaded, ' + kept.length + ' kept, the old cache gone';
 });
 
 async function main() {

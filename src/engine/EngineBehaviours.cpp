@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeepInSafeArea.h"
 #include "engine/ui/PanelPlacement.h"
 #include "engine/ui/PictureSurround.h"
 #include "engine/ui/Slider.h"
@@ -72,6 +73,7 @@ void registerEngineBehaviours(Registry& registry) {
         .field("pivot", &UiRect::pivot, inRange(-16, 16))
         .field("size", &UiRect::size, inRange(-UiLimit, UiLimit))
         .enumField("area", &UiRect::area, {"Canvas", "Band", "LeftPanel", "RightPanel"});
+    registry.add<KeepInSafeArea>("KeepInSafeArea");
     registry.add<PanelPlacement>("PanelPlacement")
         .enumField("panel", &PanelPlacement::panel, {"Left", "Right"})
         .field("anchorMin", &PanelPlacement::anchorMin, inRange(0, 1))

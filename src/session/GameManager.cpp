@@ -214,8 +214,8 @@ void GameManager::NextStage() {
 }
 
 const engine::Template* GameManager::firstStage() {
-    if (_isPractice && PracticeArea() <= LastArea()) {
-        _stageNumber = PracticeArea() - 1;
+    if (_isPractice && LastArea() >= 1) {
+        _stageNumber = std::min(PracticeArea(), LastArea()) - 1;
         return _stagePrefabs[static_cast<std::size_t>(_stageNumber)];
     }
     const std::string& name = LaunchOptions::current().stage;

@@ -43,8 +43,8 @@ class GameManager : public engine::Behaviour {
     static GameDifficulty Difficulty();
     static void SetDifficulty(GameDifficulty difficulty);
     // The area a practice game starts at, or 0 for a whole game; kept across scene loads like
-    // the difficulty. One past the last area plays a whole game. A practice score enters neither
-    // the records nor the high score.
+    // the difficulty; one past the last area practises the last. A practice score enters
+    // neither the records nor the high score.
     static int PracticeArea();
     static void SetPracticeArea(int area);
     // "Easy", "Normal" or "Hard".

@@ -23,9 +23,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "stagegen"))
 import preview  # noqa: E402
+from stagelist import area_stages  # noqa: E402
 
 TILE = 16
-AREAS = range(1, 9)
 # Sprites that the player must pick out from the ground while playing.
 UNIT_PREFIXES = ("enemy", "ground", "boat_body", "boss", "turret", "item_", "medal_")
 NOT_UNITS = ("_shadow", "_wreck", "_rotor", "debris", "ground_boss_missile_pod")
@@ -103,8 +103,8 @@ def ground_colours():
         return tuple(sum(p[k] for p in pixels) / len(pixels) for k in range(3))
 
     found = {}
-    for area in AREAS:
-        stage = json.loads((ROOT / "content" / "stages" / f"Stage{area}.tmj").read_text())
+    for area, name in enumerate(area_stages(), 1):
+        stage = json.loads((ROOT / "content" / "stages" / f"{name}.tmj").read_text())
         ground = next(layer for layer in stage["layers"] if layer["name"] == "Ground")
         counts = Counter(gid - 1 for gid in ground["data"] if gid)
         total = sum(counts.values())

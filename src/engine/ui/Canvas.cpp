@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/Display.h"
+#include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/ui/KeepInSafeArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +63,17 @@ UiRect::Rect Canvas::safeArea(const Display& display) {
     const float bottom = std::min(fullH, inset(in.bottom, perY));
     return {left, bottom, std::max(0.0f, fullW - left - inset(in.right, perX)),
             std::max(0.0f, fullH - bottom - inset(in.top, perY))};
+}
+
+Vec2 Canvas::safeAreaShift() const {
+    const Display& display = engine().display();
+    const ShiftFor now{engine().clock().frame(), display.screenWidth(), display.screenHeight(),
+                       display.largestCanvasSide(), display.safeInsets()};
+    if (shiftFor_ != now) {
+        shift_ = KeepInSafeArea::shiftOn(gameObject(), engine());
+        shiftFor_ = now;
+    }
+    return shift_;
 }
 
 // The scene keeps its canvases so that the UI need not search the whole tree each frame.

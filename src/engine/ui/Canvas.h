@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/Display.h"
 #include "engine/ui/CanvasAreas.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -30,8 +34,24 @@ class Canvas : public Behaviour {
     // The canvas less the screen's safe-area insets, in UI units.
     static UiRect::Rect safeArea(const Display& display);
 
+    // What moves this canvas's KeepInSafeArea rects inside the safe area; worked out once a
+    // frame, or again when the screen or its insets change.
+    Vec2 safeAreaShift() const;
+
     void onCreated() override;
     void onDestroyed() override;
+
+  private:
+    struct ShiftFor {
+        std::uint64_t frame = 0;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        int largestCanvasSide = 0;
+        Display::Insets insets;
+        bool operator==(const ShiftFor&) const = default;
+    };
+    mutable std::optional<ShiftFor> shiftFor_;
+    mutable Vec2 shift_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeepInSafeArea.h"
 #include "engine/ui/PanelPlacement.h"
 
 #include <algorithm>
@@ -10,36 +11,22 @@ namespace engine {
 
 namespace {
 
-// The band and the panels hold the game's readouts, so they keep inside the screen's safe area
-// (and the band clear of a banner inside it); the whole canvas is for what fills the screen.
-UiRect::Rect areaRect(UiRect::Area area, Engine& engine) {
-    const Display& display = engine.display();
-    CanvasAreas areas = Canvas::areas(display);
-    const UiRect::Rect safe = Canvas::safeArea(display);
-    switch (area) {
-    case UiRect::Area::Band:
-        areas.band = areas.band.within(safe);
-        return areas.bandClearOf(engine.banner().shownAnchor());
-    case UiRect::Area::LeftPanel:
-        return areas.leftPanel.within(safe);
-    case UiRect::Area::RightPanel:
-        return areas.rightPanel.within(safe);
-    case UiRect::Area::Canvas:
-        break;
-    }
-    return {0, 0, Canvas::width(display), Canvas::height(display)};
-}
-
 UiRect::Rect parentRect(const GameObject& object, UiRect::Area area, Engine& engine) {
     for (GameObject* p = object.parent(); p != nullptr; p = p->parent()) {
         if (auto* rect = p->getComponent<UiRect>()) {
             return rect->canvasRect();
         }
-        if (p->getComponent<Canvas>() != nullptr) {
-            break;
+        if (const auto* canvas = p->getComponent<Canvas>()) {
+            UiRect::Rect rect = UiRect::areaRect(area, engine);
+            if (object.getComponent<KeepInSafeArea>() != nullptr) {
+                const Vec2 shift = canvas->safeAreaShift();
+                rect.x += shift.x;
+                rect.y += shift.y;
+            }
+            return rect;
         }
     }
-    return areaRect(area, engine);
+    return UiRect::areaRect(area, engine);
 }
 
 // The pivot's reference point runs between the anchors by the pivot's fraction, so a stretched
@@ -57,6 +44,26 @@ UiRect::Rect layOut(const UiRect::Rect& parent, Vec2 anchorMin, Vec2 anchorMax, 
 
 } // namespace
 
+// The band and the panels hold the game's readouts, so they keep inside the screen's safe area
+// (and the band clear of a banner inside it); the whole canvas is for what fills the screen.
+UiRect::Rect UiRect::areaRect(Area area, Engine& engine) {
+    const Display& display = engine.display();
+    CanvasAreas areas = Canvas::areas(display);
+    const UiRect::Rect safe = Canvas::safeArea(display);
+    switch (area) {
+    case UiRect::Area::Band:
+        areas.band = areas.band.within(safe);
+        return areas.bandClearOf(engine.banner().shownAnchor());
+    case UiRect::Area::LeftPanel:
+        return areas.leftPanel.within(safe);
+    case UiRect::Area::RightPanel:
+        return areas.rightPanel.within(safe);
+    case UiRect::Area::Canvas:
+        break;
+    }
+    return {0, 0, Canvas::width(display), Canvas::height(display)};
+}
+
 UiRect::Rect UiRect::Rect::within(const Rect& other) const {
     const float left = std::clamp(x, other.x, other.x + other.w);
     const float bottom = std::clamp(y, other.y, other.y + other.h);
@@ -66,6 +73,10 @@ UiRect::Rect UiRect::Rect::within(const Rect& other) const {
 }
 
 UiRect::Rect UiRect::canvasRect() const {
+    return layOutIn(parentRect(gameObject(), area, engine()));
+}
+
+UiRect::Rect UiRect::layOutIn(const Rect& parent) const {
     if (const auto* placement = gameObject().getComponent<PanelPlacement>()) {
         if (const auto panel = placement->panelRect()) {
             return layOut(*panel, placement->anchorMin, placement->anchorMax, placement->pivot,
@@ -73,8 +84,7 @@ UiRect::Rect UiRect::canvasRect() const {
         }
     }
     const Vec3 offset = gameObject().localPosition();
-    return layOut(parentRect(gameObject(), area, engine()), anchorMin, anchorMax, pivot, size,
-                  {offset.x, offset.y});
+    return layOut(parent, anchorMin, anchorMax, pivot, size, {offset.x, offset.y});
 }
 
 } // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 // rectangle or, at the top of a canvas, against its area of the canvas. The anchors are
 // fractions of the parent's rectangle; with anchorMin == anchorMax the rectangle is size wide
 // and high, otherwise size is added to the anchored span. The object's local x and y offset
-// the pivot from the anchor. A PanelPlacement on the same object may move it into a side panel.
+// the pivot from the anchor. A PanelPlacement on the same object may move it into a side panel,
+// a KeepInSafeArea keep it inside the screen's safe area.
 class UiRect : public Behaviour {
   public:
     // The part of the canvas a top-level rect is laid out against (see CanvasAreas); the band
@@ -32,6 +33,11 @@ class UiRect : public Behaviour {
     };
     // The rectangle on the canvas, through the chain of parent UiRects.
     Rect canvasRect() const;
+    // The rectangle laid out against that parent rectangle (or the panel of a PanelPlacement
+    // with room).
+    Rect layOutIn(const Rect& parent) const;
+    // What a top-level rect of that area is laid out against, before any KeepInSafeArea shift.
+    static Rect areaRect(Area area, Engine& engine);
 };
 
 } // namespace engine

@@ -1,4 +1,7 @@
 #include "ComponentFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/KeepInSafeArea.h"
 #include "engine/ui/PanelPlacement.h"
 #include "engine/ui/UiOrder.h"
 
@@ -212,4 +215,61 @@ TEST_F(UiRectTest, TheBandAndThePanelsKeepInsideTheSafeArea) {
         expectRect(note->canvasRect(), c.note);
         expectRect(fade->canvasRect(), c.fade);
     }
+}
+
+// A screen's own layout keeps out of the unsafe edges as one piece: a title, a menu whose button
+// hangs below it, and a panel not shown now all move by the same least whole-pixel shift, or
+// are centred on the safe area when they cannot fit; what fills the canvas stays.
+TEST_F(UiRectTest, AScreensLayoutMovesAsOneInsideTheSafeArea) {
+    GameObject& title = uiBox("Title", root, 64, 194, 100, 20);
+    title.addComponent<Image>();
+    GameObject& menu = uiBox("Menu", root, 64, 54, 100, 60);
+    GameObject& back = uiBox("Back", menu, 50, -2, 60, 16);
+    back.addComponent<Button>();
+    GameObject& hidden = uiBox("Hidden", root, 64, 214, 20, 10);
+    hidden.addComponent<Image>();
+    hidden.setActive(false);
+    for (GameObject* member : {&title, &menu, &hidden}) {
+        member->addComponent<KeepInSafeArea>();
+    }
+    GameObject& fade = scene.createObject("Fade", &root);
+    apply(fade, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {}});
+    // Without a shift they show x 14 to 114, y 14 (the button) to 219 (the hidden panel).
+    struct Case {
+        Display::Insets insets;
+        Vec2 shift;
+    };
+    const Case cases[] = {
+        {{}, {0, 0}},
+        {{0, 0, 0, 50}, {0, 0}},     // already clear of a thin strip
+        {{0, 0, 0, 200}, {0, 6}},    // up off the bottom strip
+        {{0, 0, 0, 205}, {0, 7}},    // in whole pixels
+        {{0, 5, 0, 225}, {0, 8.5f}}, // unless only part of one is left
+        {{0, 100, 0, 0}, {0, -1}},   // down from the top, by the hidden panel
+        {{0, 310, 0, 200}, {0, -8}}, // taller than the safe area: centred on it
+        {{200, 0, 0, 0}, {6, 0}},    // right of a notch on the left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.insets.left) + " " + std::to_string(c.insets.top) + " " +
+                     std::to_string(c.insets.bottom));
+        headless->display().setSafeInsets(c.insets);
+        expectRect(title.getComponent<UiRect>()->canvasRect(),
+                   {14 + c.shift.x, 184 + c.shift.y, 100, 20});
+        expectRect(back.getComponent<UiRect>()->canvasRect(),
+                   {34 + c.shift.x, 14 + c.shift.y, 60, 16});
+        expectRect(fade.getComponent<UiRect>()->canvasRect(), {0, 0, 128, 228});
+    }
+    // A member that moves is followed from the next frame: the hidden panel lowered below the
+    // top strip leaves nothing to move.
+    headless->display().setSafeInsets({0, 100, 0, 0});
+    hidden.setLocalPosition({64, 200, 0});
+    headless.frames(1);
+    expectRect(title.getComponent<UiRect>()->canvasRect(), {14, 184, 100, 20});
+    // Off the canvas is left out: with no insets, a button rolled mostly below the bottom edge
+    // moves nothing.
+    headless->display().setSafeInsets({});
+    menu.setLocalPosition({64, 30, 0});
+    headless.frames(1);
+    expectRect(back.getComponent<UiRect>()->canvasRect(), {34, -10, 60, 16});
+    expectRect(title.getComponent<UiRect>()->canvasRect(), {14, 184, 100, 20});
 }
