@@ -161,8 +161,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", faults.front().c_str());
         return 1;
     }
-    // Shots, sparks and explosions are made without the heap; what is left is an enemy's
-    // callbacks in the frame it appears, and a name the scene has not seen before.
+    // Shots, sparks, explosions and the units a wave releases are made without the heap; what
+    // is left is the list of digit sprites each kill's rising points copies, and a scratch list
+    // of the contacts growing past its largest yet.
     const Case cases[] = {{"events recorded", true, 5}, {"nothing listens", false, 4}};
     bool within = true;
     for (const Case& c : cases) {

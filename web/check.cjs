@@ -666,9 +666,12 @@ check('high score survives a reload; frames a second over ten seconds of play', 
     (e) => e.event === 'player_state' && e.state === 'Move' && e.frame > scene.frame);
   // The finger stays down: the helicopter fires and stays in the enemies' way.
   const finger = await game.drag({ x: 195, y: 600 }, { x: 195, y: 596 }, 2);
+  // The game's loop runs once per animation frame (Emscripten's own count of its runs), and
+  // its fixed 60 Hz steps keep to real time: a page that draws less often steps more a frame.
   const rate = await game.page.evaluate(() => new Promise((resolve) => {
     Module.ccall('skyrotor_status', null, [], []);
     const firstFrame = Module.skyrotorStatus.frame;
+    const firstRun = Browser.mainLoop.currentFrameNumber;
     const start = performance.now();
     let animationFrames = 0;
     const count = () => {
@@ -680,14 +683,17 @@ check('high score survives a reload; frames a second over ten seconds of play', 
       }
       Module.ccall('skyrotor_status', null, [], []);
       resolve({ animation: (animationFrames * 1000) / spent,
+        loop: ((Browser.mainLoop.currentFrameNumber - firstRun) * 1000) / spent,
         game: ((Module.skyrotorStatus.frame - firstFrame) * 1000) / spent });
     };
     requestAnimationFrame(count);
   }));
-  // The game steps once per animation frame, never more often.
-  if (rate.game > rate.animation * 1.05 + 1) {
-    throw new CheckFailed(rate.game.toFixed(1) + ' game frames a second over ' +
+  if (rate.loop > rate.animation * 1.05 + 1) {
+    throw new CheckFailed(rate.loop.toFixed(1) + ' runs of the game\'s loop a second over ' +
       rate.animation.toFixed(1) + ' animation frames: the loop is not on animation frames');
+  }
+  if (rate.game > 60 * 1.05 + 1) {
+    throw new CheckFailed(rate.game.toFixed(1) + ' game frames a second: faster than real time');
   }
   await game.page.screenshot({ path: path.join(buildDir, 'web-game.png') });
   const over = await game.event('game over', (e) => e.event === 'game_over', 240);
@@ -723,7 +729,8 @@ check('high score survives a reload; frames a second over ten seconds of play', 
       ', not the high score ' + best.value);
   }
   return 'high score ' + best.value + ' kept; ' + rate.animation.toFixed(1) +
-    ' animation frames and ' + rate.game.toFixed(1) + ' game frames a second; replays from ' +
+    ' animation frames, ' + rate.loop.toFixed(1) + ' runs of the loop and ' +
+    rate.game.toFixed(1) + ' game frames a second; replays from ' +
     'the game-over panel and the title give the desktop the same ' + sofar + ' and ' + whole +
     ' events';
 });

@@ -114,7 +114,8 @@ void EnemyController::Destroyed() {
                           .parent = playfield::skyArea(),
                           .kind = "enemy",
                           .type = _typeName,
-                          .destroyedAction = &_destroyedAction});
+                          .destroyedAction = &_destroyedAction,
+                          .wave = _wave.get()});
 }
 
 engine::Sequence EnemyController::SetDamageColorCoroutine() {

@@ -6,8 +6,10 @@
 #include "engine/Sequence.h"
 #include "playfield/DamageFlash.h"
 #include "playfield/DestroyedCallback.h"
+#include "playfield/WaveRecord.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -31,6 +33,9 @@ class EnemyController : public engine::Behaviour {
     // Called once, with the world position, when the player destroys this enemy.
     const DestroyedCallback& DestroyedAction() const { return _destroyedAction; }
     void SetDestroyedAction(DestroyedCallback action) { _destroyedAction = std::move(action); }
+    // The wave it belongs to, told when the player destroys it; shared, not wrapped in a
+    // callback, which would take the heap at every release.
+    void SetWave(std::shared_ptr<WaveRecord> wave) { _wave = std::move(wave); }
     float MoveSpeed() const { return _moveSpeed; }
     void SetMoveSpeed(float speed) { _moveSpeed = speed; }
     float MoveDirectionRadian() const { return _moveDirectionRadian; }
@@ -74,6 +79,7 @@ class EnemyController : public engine::Behaviour {
 
     std::string _typeName;
     DestroyedCallback _destroyedAction;
+    std::shared_ptr<WaveRecord> _wave;
     float _moveSpeed = 0;
     float _moveDirectionRadian = 0;
     engine::Ref<Cannon> _cannon;

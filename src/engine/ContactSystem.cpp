@@ -205,7 +205,10 @@ void ContactSystem::step() {
             continue;
         }
         const GameObject& o = c->gameObject();
-        const Vec3 centre = o.transformPoint({c->offset.x, c->offset.y, 0});
+        // Without an offset the kept world position (the same but maybe for a zero's sign).
+        const Vec3 centre = c->offset.x == 0 && c->offset.y == 0
+                                ? o.position()
+                                : o.transformPoint({c->offset.x, c->offset.y, 0});
         const Vec3 scale = o.lossyScale();
         Body body{};
         body.collider = c;
@@ -222,9 +225,9 @@ void ContactSystem::step() {
             const Vec2 size = static_cast<const BoxCollider*>(c)->size;
             body.hx = size.x * 0.5f * std::abs(scale.x);
             body.hy = size.y * 0.5f * std::abs(scale.y);
-            const float r = o.rotation() * DegToRad;
-            body.cos = engine::portable::cos(r);
-            body.sin = engine::portable::sin(r);
+            const Turn turn = o.worldTurn();
+            body.cos = turn.cosine;
+            body.sin = turn.sine;
             const float ex = std::abs(body.hx * body.cos) + std::abs(body.hy * body.sin);
             const float ey = std::abs(body.hx * body.sin) + std::abs(body.hy * body.cos);
             body.minX = body.cx - ex;

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <bit>
 #include <typeinfo>
 
 namespace engine {
@@ -18,17 +19,18 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
+    const std::uint64_t now = scene_->activity();
+    if (activeAt_ != now) {
+        activeInTree_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy());
+        activeAt_ = now;
     }
-    return true;
+    return activeInTree_;
 }
 
 void GameObject::setActive(bool active) {
     if (active_ != active) {
         active_ = active;
+        scene_->activityChanged();
         scene_->treeChanged(*this);
     }
 }
@@ -120,6 +122,16 @@ Vec3 GameObject::turnedBack(Vec3 v) const {
     return rotateZ(v, turnBack_.cosine, turnBack_.sine);
 }
 
+Turn GameObject::worldTurn() const {
+    const auto bits = std::bit_cast<std::uint32_t>(rotation());
+    if ((turnsKnown_ & 4u) == 0 || worldTurnOf_ != bits) {
+        worldTurn_ = Turn::of(rotation());
+        worldTurnOf_ = bits;
+        turnsKnown_ |= 4u;
+    }
+    return worldTurn_;
+}
+
 Vec3 GameObject::fromLocal(Vec3 p) const {
     return turned(scaled(p, localScale_)) + localPosition_;
 }
@@ -193,7 +205,7 @@ Vec3 GameObject::lossyScale() const {
 
 void GameObject::translate(Vec3 delta, Space space) {
     if (space == Space::Self) {
-        delta = rotateZ(delta, rotation());
+        delta = turnedByRotation(delta);
     }
     setPosition(position() + delta);
 }
@@ -212,6 +224,7 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    scene_->activityChanged();
     scene_->treeChanged(*this);
     return owned;
 }
@@ -219,6 +232,11 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
 void GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     child->moved();
+    // A fresh object (the usual case: one being built) changes no other object's answer.
+    child->activeAt_ = 0;
+    if (child->childCount() != 0) {
+        scene_->activityChanged();
+    }
     children_.push_back(std::move(child));
     scene_->treeChanged(*this);
 }

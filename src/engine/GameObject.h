@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/SmallBlocks.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,9 +93,15 @@ class GameObject {
     void translate(Vec3 delta, Space space = Space::Self);
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
+    // The turn of the world rotation, kept while that rotation stays the same to the bit.
+    Turn worldTurn() const;
+    // v turned by the world rotation, as rotateZ(v, rotation()) gives it.
+    Vec3 turnedByRotation(Vec3 v) const {
+        return rotation() == 0 ? v : rotateZ(v, worldTurn().cosine, worldTurn().sine);
+    }
     // The object's own x and y axes in world space.
-    Vec3 right() const { return rotateZ({1, 0, 0}, rotation()); }
-    Vec3 up() const { return rotateZ({0, 1, 0}, rotation()); }
+    Vec3 right() const { return turnedByRotation({1, 0, 0}); }
+    Vec3 up() const { return turnedByRotation({0, 1, 0}); }
 
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -174,10 +181,16 @@ class GameObject {
     mutable Vec3 worldPosition_;
     mutable float worldRotation_ = 0;
     mutable Vec3 worldScale_{1, 1, 1};
-    // The local rotation's turn forwards (bit 1) and backwards (bit 2), once worked out.
+    // The local rotation's turn forwards (bit 1) and backwards (bit 2), once worked out, and
+    // the world rotation's (bit 4) for worldTurnOf_.
     mutable unsigned char turnsKnown_ = 0;
     mutable Turn turn_;
     mutable Turn turnBack_;
+    mutable Turn worldTurn_;
+    mutable std::uint32_t worldTurnOf_ = 0;
+    // activeInHierarchy's answer, good while the scene's activity count is activeAt_.
+    mutable std::uint64_t activeAt_ = 0;
+    mutable bool activeInTree_ = false;
 };
 
 } // namespace engine

@@ -9,9 +9,27 @@
 
 namespace engine {
 
+namespace {
+void collectNames(const ObjectDescription& desc, std::set<std::string, std::less<>>& out) {
+    out.insert(desc.name);
+    for (const ObjectDescription& child : desc.children) {
+        collectNames(child, out);
+    }
+}
+} // namespace
+
+// Every name the content's templates give is known before the first instantiate, so that an
+// object seen for the first time in play takes nothing from the heap for its name. Stage maps
+// still to be read are left out: they are built when a stage starts, not in a steady frame.
 Scene::Scene(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)), sequences_(engine.clock()),
-      root_(std::make_unique<GameObject>(*this, "")) {}
+      root_(std::make_unique<GameObject>(*this, "")) {
+    for (const auto& [key, prefab] : engine.content().templates) {
+        if (!prefab->readLater) {
+            collectNames(prefab->root, objectNames_);
+        }
+    }
+}
 
 namespace {
 void collectBehaviours(GameObject& object, std::vector<Behaviour*>& out) {

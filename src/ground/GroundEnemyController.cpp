@@ -92,7 +92,8 @@ void GroundEnemyController::Destroyed() {
                           .parent = gameObject().parent(),
                           .kind = _kind,
                           .type = _typeName,
-                          .destroyedAction = &_destroyedAction});
+                          .destroyedAction = &_destroyedAction,
+                          .wave = _wave.get()});
 }
 
 engine::Sequence GroundEnemyController::SetDamageColorCoroutine() {

@@ -5,7 +5,9 @@
 #include "engine/Sequence.h"
 #include "playfield/DamageFlash.h"
 #include "playfield/DestroyedCallback.h"
+#include "playfield/WaveRecord.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -26,6 +28,9 @@ class GroundEnemyController : public engine::Behaviour {
   public:
     const DestroyedCallback& DestroyedAction() const { return _destroyedAction; }
     void SetDestroyedAction(DestroyedCallback action) { _destroyedAction = std::move(action); }
+    // The wave it belongs to, told when the player destroys it; shared, not wrapped in a
+    // callback, which would take the heap at every release.
+    void SetWave(std::shared_ptr<WaveRecord> wave) { _wave = std::move(wave); }
     float MoveSpeed() const { return _moveSpeed; }
     void SetMoveSpeed(float speed) { _moveSpeed = speed; }
     // 0 to the right, 90 up the screen, 180 left, 270 down.
@@ -53,6 +58,7 @@ class GroundEnemyController : public engine::Behaviour {
     void Destroyed();
 
     DestroyedCallback _destroyedAction;
+    std::shared_ptr<WaveRecord> _wave;
     float _moveSpeed = 0;
     float _moveDirectionDegree = 0;
     const engine::Template* _explosionPrefab = nullptr;

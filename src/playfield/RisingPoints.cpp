@@ -16,9 +16,9 @@ constexpr float PixelsPerUnit = 16;
 } // namespace
 
 void RisingPoints::onCreated() {
-    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+    for (std::size_t i = 0; i < gameObject().childCount() && _slotCount < MostSlots; ++i) {
         if (auto* sprite = gameObject().child(i).getComponent<engine::Sprite>()) {
-            _slots.push_back(sprite);
+            _slotSprites[_slotCount++] = sprite;
         }
     }
 }
@@ -30,21 +30,22 @@ void RisingPoints::Show(int points) {
         digits[count++] = rest % 10;
     }
     // A number cut to fewer digits would be a wrong number: one too long shows none.
-    if (count > _slots.size()) {
+    const std::span<engine::Sprite* const> slots = Slots();
+    if (count > slots.size()) {
         count = 0;
     }
     const float first = -(static_cast<float>(count) - 1) / 2 * _spacing / PixelsPerUnit;
-    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
-        engine::GameObject& object = _slots[slot]->gameObject();
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        engine::GameObject& object = slots[slot]->gameObject();
         const bool used = slot < count;
         object.setActive(used);
         if (!used) {
             continue;
         }
         const int digit = digits[count - 1 - slot];
-        _slots[slot]->sprite = static_cast<std::size_t>(digit) < _digits.size()
-                                   ? _digits[static_cast<std::size_t>(digit)]
-                                   : nullptr;
+        slots[slot]->sprite = static_cast<std::size_t>(digit) < _digits.size()
+                                  ? _digits[static_cast<std::size_t>(digit)]
+                                  : nullptr;
         object.setLocalPosition(
             {first + static_cast<float>(slot) * _spacing / PixelsPerUnit, 0, 0});
     }
@@ -62,7 +63,7 @@ void RisingPoints::onUpdate() {
     gameObject().setLocalPosition(p);
     const float fadeFrom = _seconds * (1 - FadeShare);
     const float alpha = _age <= fadeFrom ? 1.0f : 1.0f - (_age - fadeFrom) / (_seconds - fadeFrom);
-    for (engine::Sprite* sprite : _slots) {
+    for (engine::Sprite* sprite : Slots()) {
         sprite->color.a = alpha;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Behaviour.h"
 
+#include <array>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,9 @@ class RisingPoints : public engine::Behaviour {
   public:
     // The last share of the rise in which the digits fade out.
     static constexpr float FadeShare = 0.4f;
+    // The most digit sprites it uses, as many as an int has digits; children beyond are left
+    // as they were built.
+    static constexpr std::size_t MostSlots = 10;
 
     void Show(int points);
 
@@ -35,7 +40,10 @@ class RisingPoints : public engine::Behaviour {
     // World units a second, up the screen.
     float _riseSpeed = 1;
     float _seconds = 1;
-    std::vector<engine::Sprite*> _slots;
+    // Kept in place, not in a list of its own: the points appear at every kill.
+    std::array<engine::Sprite*, MostSlots> _slotSprites{};
+    std::size_t _slotCount = 0;
+    std::span<engine::Sprite* const> Slots() const { return {_slotSprites.data(), _slotCount}; }
     float _age = 0;
 };
 

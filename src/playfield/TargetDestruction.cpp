@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "playfield/PlayfieldEffects.h"
 #include "playfield/Session.h"
+#include "playfield/WaveRecord.h"
 #include "sound/AudioManager.h"
 
 #include <string>
@@ -50,6 +51,9 @@ void destroyTarget(engine::Behaviour& target, const TargetDestruction& destructi
     }
     if (destruction.destroyedAction != nullptr && *destruction.destroyedAction) {
         (*destruction.destroyedAction)(position);
+    }
+    if (destruction.wave != nullptr) {
+        destruction.wave->UnitDestroyed(position);
     }
     scene.destroy(target.gameObject());
 }

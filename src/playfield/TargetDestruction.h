@@ -14,6 +14,8 @@ struct Template;
 
 namespace game {
 
+class WaveRecord;
+
 // What a target leaves behind when the player destroys it. Absent templates, sound or callback
 // are skipped.
 struct TargetDestruction {
@@ -29,6 +31,8 @@ struct TargetDestruction {
     std::string_view kind;
     std::string_view type;
     const DestroyedCallback* destroyedAction = nullptr;
+    // The wave the target came from, told after the callback.
+    WaveRecord* wave = nullptr;
     // A boss adds its score at the killing hit and ends seconds later: the score is only
     // reported, and the event is "boss" {action: "destroyed"} in place of "destroyed".
     bool isBoss = false;

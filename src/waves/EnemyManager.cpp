@@ -115,9 +115,7 @@ void EnemyManager::Release() {
     const engine::Vec3 position = ShowPositionNow();
     engine::GameObject& unit = scene().instantiate(*prefab, position, 0, playfield::skyArea());
     if (auto* enemy = unit.getComponent<EnemyController>()) {
-        enemy->SetDestroyedAction([wave = _wave](engine::Vec3 destroyedPosition) {
-            wave->UnitDestroyed(destroyedPosition);
-        });
+        enemy->SetWave(_wave);
     }
     engine().events().emit("spawn", {{"kind", "enemy"},
                                      {"type", EnemyTypeNames()[index]},

@@ -100,9 +100,7 @@ void VehicleWave::Release(engine::GameObject* parent) {
         vehicle->SetEventNames(_kind, prefab->name);
         vehicle->SetMoveDirectionDegree(spawn.moveDirectionDegree);
         vehicle->SetMoveSpeed(_moveSpeed);
-        vehicle->SetDestroyedAction([wave = _wave](engine::Vec3 destroyedPosition) {
-            wave->UnitDestroyed(destroyedPosition);
-        });
+        vehicle->SetWave(_wave);
     }
     engine().events().emit("spawn", {{"kind", _kind},
                                      {"type", prefab->name},

@@ -24,7 +24,7 @@ class WaveRecord;
 // What the ground and boat waves share: placed in a stage, the wave waits for the camera, then
 // releases a fixed number of vehicles one by one from ahead (riding the sky area, so that they
 // all appear at one place on the screen) or from a side (staying on the ground), gives each
-// its speed, heading and destroyed callback, and removes itself after the last. The vehicles
+// its speed, heading and the wave it belongs to, and removes itself after the last. The vehicles
 // belong to the stage; when the player destroys them all, the last drops a power-up item.
 class VehicleWave : public playfield::Spawner {
   public:

@@ -107,6 +107,21 @@ elseif(CHECK STREQUAL "corrupt_store")
     if(NOT kept STREQUAL "{\"HighScore\": 12")
         message(FATAL_ERROR "the damaged file was not kept as store.json.bad")
     endif()
+elseif(CHECK STREQUAL "stored_controls")
+    # Fire given to J in the store: a run reads it at its start, so J fires and Space does not.
+    file(WRITE "${WORK}/store.json" "{\"KeyFire\": 13}")
+    foreach(key J Space)
+        file(WRITE "${WORK}/${key}.txt" "1 key ${key} down\n")
+        execute_process(COMMAND "${SKYROTOR}" --headless --scene GameScene --frames 600 --seed 7
+                                --data-dir "${WORK}" --input "${WORK}/${key}.txt" --events
+                        RESULT_VARIABLE rc OUTPUT_VARIABLE events_${key} ERROR_VARIABLE err)
+        if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+            message(FATAL_ERROR "${key}: exit ${rc}\n${err}")
+        endif()
+    endforeach()
+    if(NOT events_J MATCHES "\"event\":\"shot\"" OR events_Space MATCHES "\"event\":\"shot\"")
+        message(FATAL_ERROR "J should fire and Space should not")
+    endif()
 elseif(CHECK STREQUAL "screenshot")
     execute_process(COMMAND "${SKYROTOR}" ${quick} --screen 256x456
                             --screenshot "30:${WORK}/a.png" --screenshot "30:${WORK}/b.png"

@@ -76,11 +76,16 @@ Vec3 worldScale(const GameObject& o) {
     return o.parent() != nullptr ? scaled(worldScale(*o.parent()), o.localScale()) : o.localScale();
 }
 
+bool activeUpTheTree(const GameObject& o) {
+    return o.activeSelf() && (o.parent() == nullptr || activeUpTheTree(*o.parent()));
+}
+
 } // namespace
 
-// Kept world values must follow every change of an object and of its ancestors: a tree is
-// moved, turned, scaled and re-parented at random levels, and every object's world values are
-// compared with ones worked out afresh after each change.
+// Kept world values and activity must follow every change of an object and of its ancestors:
+// a tree is moved, turned, scaled, switched off and on and re-parented at random levels, and
+// every object's world values, axes and activity are compared with ones worked out afresh
+// after each change.
 TEST_F(SceneObjects, WorldValuesFollowEveryChangeOfTheObjectAndItsAncestors) {
     std::vector<GameObject*> objects;
     objects.push_back(&scene.createObject("0"));
@@ -93,7 +98,7 @@ TEST_F(SceneObjects, WorldValuesFollowEveryChangeOfTheObjectAndItsAncestors) {
     };
     for (int step = 0; step < 600; ++step) {
         GameObject& o = *objects[random() % objects.size()];
-        switch (random() % 7) {
+        switch (random() % 8) {
         case 0:
             o.setLocalPosition({number(-5, 5), number(-5, 5), 0});
             break;
@@ -113,6 +118,9 @@ TEST_F(SceneObjects, WorldValuesFollowEveryChangeOfTheObjectAndItsAncestors) {
             o.translate({number(-1, 1), number(-1, 1), 0},
                         random() % 2 == 0 ? Space::Self : Space::World);
             break;
+        case 6:
+            o.setActive(random() % 3 != 0);
+            break;
         default: {
             GameObject& parent = *objects[random() % objects.size()];
             o.setParent(random() % 5 == 0 ? nullptr : &parent, random() % 2 == 0);
@@ -123,6 +131,8 @@ TEST_F(SceneObjects, WorldValuesFollowEveryChangeOfTheObjectAndItsAncestors) {
             ASSERT_EQ(each->position(), worldPosition(*each)) << each->name();
             ASSERT_EQ(each->rotation(), worldRotation(*each)) << each->name();
             ASSERT_EQ(each->lossyScale(), worldScale(*each)) << each->name();
+            ASSERT_EQ(each->up(), rotateZ({0, 1, 0}, worldRotation(*each))) << each->name();
+            ASSERT_EQ(each->activeInHierarchy(), activeUpTheTree(*each)) << each->name();
         }
     }
 }

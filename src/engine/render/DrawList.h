@@ -32,6 +32,7 @@ struct DrawCommand {
     Rgba color;
     // The world's drawing order (Sprite::order, TileLayer::order); equal orders keep tree order.
     int order = 0;
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // A frame's picture as the backends draw it: world sprites and tiles by order, then the user
@@ -53,6 +54,7 @@ struct DrawList {
         bool operator==(const Surround&) const = default;
     };
     Surround surround;
+    bool operator==(const DrawList&) const = default;
 };
 
 void buildDrawList(Scene& scene, const Display& display, DrawList& out);

@@ -2,6 +2,7 @@
 
 #include "engine/render/SurroundList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -29,6 +30,25 @@ void copyCells(SDL_Renderer* renderer, SDL_Texture* texture, int col0, int row0,
     SDL_RenderCopy(renderer, texture, &source, &dest);
 }
 
+// Fills black what of the output lies outside inner, which the canvas's copy covers.
+void fillOutside(SDL_Renderer* renderer, const SDL_Rect& inner, int outputW, int outputH) {
+    const int left = std::clamp(inner.x, 0, outputW);
+    const int top = std::clamp(inner.y, 0, outputH);
+    const int right = std::clamp(inner.x + inner.w, left, outputW);
+    const int bottom = std::clamp(inner.y + inner.h, top, outputH);
+    const SDL_Rect bars[] = {{0, 0, outputW, top},
+                             {0, bottom, outputW, outputH - bottom},
+                             {0, top, left, bottom - top},
+                             {right, top, outputW - right, bottom - top}};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(renderer, &bar);
+        }
+    }
+}
+
 } // namespace
 
 PictureComposer::PictureComposer(SDL_Renderer* renderer)
@@ -43,6 +63,14 @@ void PictureComposer::forgetTextures() {
     destroy(canvas_);
     destroy(surround_);
     surroundKey_ = {};
+    shown_.valid = false;
+}
+
+bool PictureComposer::shows(const DrawList& list, int resolutionW, int resolutionH, int outputW,
+                            int outputH, PixelScale scale) const {
+    return shown_.valid && shown_.resolutionW == resolutionW && shown_.resolutionH == resolutionH &&
+           shown_.outputW == outputW && shown_.outputH == outputH && shown_.scale == scale &&
+           shown_.list == list;
 }
 
 SDL_Texture* PictureComposer::targetTexture(SDL_Texture*& texture, int w, int h) {
@@ -119,6 +147,13 @@ void PictureComposer::copySurround(const SDL_Rect& dest, int scale) {
 
 void PictureComposer::compose(const DrawList& list, int resolutionW, int resolutionH, int outputW,
                               int outputH, PixelScale scale) {
+    shown_.list = list;
+    shown_.resolutionW = resolutionW;
+    shown_.resolutionH = resolutionH;
+    shown_.outputW = outputW;
+    shown_.outputH = outputH;
+    shown_.scale = scale;
+    shown_.valid = true;
     const int canvasW = static_cast<int>(std::ceil(list.canvasWidth));
     const int canvasH = static_cast<int>(std::ceil(list.canvasHeight));
     SDL_Texture* canvas = targetTexture(canvas_, canvasW, canvasH);
@@ -143,14 +178,17 @@ void PictureComposer::compose(const DrawList& list, int resolutionW, int resolut
                              shownW * wholeFactor, shownH * wholeFactor};
     const bool surround = whole && prepareSurround(list, wholeDest, wholeFactor, outputW, outputH);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     if (canvas == nullptr) {
+        fillOutside(renderer_, {}, outputW, outputH);
         return;
     }
+    // The copy covers its part of the output: only the rest is filled, not the whole output
+    // first (a software driver writes every pixel of a clear).
     if (whole) {
         if (surround) {
             copySurround(wholeDest, wholeFactor);
+        } else {
+            fillOutside(renderer_, wholeDest, outputW, outputH);
         }
         const SDL_Rect source{0, 0, shownW, shownH};
         SDL_RenderCopy(renderer_, canvas, &source, &wholeDest);
@@ -159,6 +197,13 @@ void PictureComposer::compose(const DrawList& list, int resolutionW, int resolut
     // The texture is whole pixels wide; the canvas's fraction of a pixel hangs off the edge.
     const SDL_FRect dest{placed.x, placed.y, static_cast<float>(canvasW) * factor,
                          static_cast<float>(canvasH) * factor};
+    // Every output pixel the copy may leave out, an edge pixel it covers only in part included.
+    const int left = static_cast<int>(std::ceil(dest.x));
+    const int top = static_cast<int>(std::ceil(dest.y));
+    fillOutside(renderer_,
+                {left, top, static_cast<int>(std::floor(dest.x + dest.w)) - left,
+                 static_cast<int>(std::floor(dest.y + dest.h)) - top},
+                outputW, outputH);
     SDL_RenderCopyF(renderer_, canvas, nullptr, &dest);
 }
 

@@ -23,9 +23,14 @@ class PictureComposer {
     PictureComposer(const PictureComposer&) = delete;
     PictureComposer& operator=(const PictureComposer&) = delete;
 
-    // Draws onto the renderer's default target, of outputW x outputH pixels.
+    // Draws onto the renderer's default target, of outputW x outputH pixels, every one of them.
     void compose(const DrawList& list, int resolutionW, int resolutionH, int outputW, int outputH,
                  PixelScale scale);
+    // Whether the last compose was given the same: its picture needs no drawing again.
+    bool shows(const DrawList& list, int resolutionW, int resolutionH, int outputW, int outputH,
+               PixelScale scale) const;
+    // The output lost its picture (uncovered, resized): the next compose is drawn in any case.
+    void forgetPicture() { shown_.valid = false; }
     // Textures kept between frames are made again (the renderer lost its targets).
     void forgetTextures();
 
@@ -51,8 +56,20 @@ class PictureComposer {
         bool operator==(const SurroundKey&) const = default;
     };
 
+    // What the last compose drew.
+    struct Shown {
+        DrawList list;
+        int resolutionW = 0;
+        int resolutionH = 0;
+        int outputW = 0;
+        int outputH = 0;
+        PixelScale scale = PixelScale::Fill;
+        bool valid = false;
+    };
+
     SDL_Renderer* renderer_;
     CanvasRenderer canvasRenderer_;
+    Shown shown_;
     SDL_Texture* canvas_ = nullptr;
     SDL_Texture* surround_ = nullptr;
     SurroundKey surroundKey_;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -34,6 +35,57 @@ std::optional<WindowPause::Change> pauseChange(Uint8 windowEvent) {
     default:
         return std::nullopt;
     }
+}
+
+#ifndef __EMSCRIPTEN__
+// Whether the renderer draws through an OpenGL that is itself a program on the processor
+// (Mesa's llvmpipe or softpipe without a GPU).
+bool drawsWithSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    GetString getString = nullptr;
+    void* address = SDL_GL_GetProcAddress("glGetString");
+    if (address == nullptr) {
+        return false;
+    }
+    std::memcpy(&getString, &address, sizeof getString);
+    constexpr unsigned GlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(GlRenderer));
+    if (name == nullptr) {
+        return false;
+    }
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
+        if (std::strstr(name, software) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+#endif
+
+// The accelerated renderer; without a GPU, SDL's own software renderer straight on the
+// window's pixels, unless the user chose a driver (SDL_RENDER_DRIVER). A software OpenGL
+// samples a texture several times slower than SDL's copy loops and hands the window over by
+// one more full-size copy: in a 480 x 853 window a frame costs about a quarter of the CPU.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+#ifndef __EMSCRIPTEN__
+    if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+        drawsWithSoftwareGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        // The window's own pixels (MIT-SHM on X11), not a texture of the software OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = nullptr;
+    }
+#endif
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
 }
 
 // 480 x 853, or the 9:16 window that fits the display's usable height.
@@ -75,11 +127,7 @@ std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
         SDL_Quit();
         return nullptr;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    SDL_Renderer* renderer = createRenderer(window);
     if (renderer == nullptr) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(window);
@@ -224,6 +272,9 @@ void WindowHost::handle(const SDL_Event& event) {
         // Full-screen switches and rotations arrive as size changes too.
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             updateScreenSize();
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            // What was uncovered is drawn again.
+            composer_->forgetPicture();
         } else if (auto change = pauseChange(event.window.event)) {
             // The game stands still until the window is back, and then shows its pause panel.
             if (*change == WindowPause::Change::FocusLost) {
@@ -282,7 +333,18 @@ bool WindowHost::step() {
         pointer_.frameTaken();
         engine_->frame(static_cast<float>(FixedStep::Step));
     }
-    // A frame without a step shows the last picture again.
+    // The window keeps what it shows: a frame that would draw the same picture (no step, the
+    // title standing still, the pause) draws nothing, unless the loop needs the present's wait
+    // for its pace (the browser's animation frames pace it, a frame rate the desktop loop).
+#ifdef __EMSCRIPTEN__
+    const bool paced = true;
+#else
+    const bool paced = display.targetFrameRate() > 0;
+#endif
+    if (paced && composer_->shows(list_, display.resolutionWidth(), display.resolutionHeight(),
+                                  outputW_, outputH_, display.pixelScale())) {
+        return true;
+    }
     composer_->compose(list_, display.resolutionWidth(), display.resolutionHeight(), outputW_,
                        outputH_, display.pixelScale());
     SDL_RenderPresent(renderer_);
