@@ -1,6 +1,7 @@
 #include "screens/ControlsManager.h"
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/PlayerControls.h"
 #include "playfield/ScreenFade.h"
@@ -93,10 +94,21 @@ void ControlsManager::keep(const engine::Controls& controls) {
                              (controls.key(action) != before.key(action) ||
                               controls.button(action) != before.button(action));
         if (swapped) {
-            told = "Swapped with " + std::string(engine::actionName(action));
+            told = "Swapped with " + rowCaption(action);
         }
     }
     endCapture(std::move(told));
+}
+
+std::string ControlsManager::rowCaption(engine::Action action) {
+    // The player knows an action by its row's caption ("Slow"), not by its code name.
+    const std::string name(engine::actionName(action));
+    if (engine::GameObject* caption = scene().find("Canvas/" + name + "Row/Caption")) {
+        if (const auto* text = caption->getComponent<engine::Text>()) {
+            return text->text;
+        }
+    }
+    return name;
 }
 
 void ControlsManager::endCapture(std::string told) {

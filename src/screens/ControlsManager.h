@@ -56,6 +56,7 @@ class ControlsManager : public engine::Behaviour {
     void listen(const Waiting& waiting);
     // The new controls applied and saved; the prompt names an action that gave its key away.
     void keep(const engine::Controls& controls);
+    std::string rowCaption(engine::Action action);
     void endCapture(std::string told);
     void click();
 

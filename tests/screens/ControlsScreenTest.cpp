@@ -135,6 +135,12 @@ TEST_F(ControlsScreenTest, ACaptureGivesTheNextPressToTheRowSwappingATakenOne) {
              c.keys[6] = Key::P;
          }),
          "Swapped with Back"},
+        // Told by the row's caption, not the action's code name.
+        {"DownRow/DownKey", [this] { tap(Key::LeftShift); }, with([](Controls& c) {
+             c.keys[1] = Key::LeftShift;
+             c.keys[7] = Key::Down;
+         }),
+         "Swapped with Slow"},
         {"FireRow/FirePad", [this] { tap(PadButton::Y); },
          with([](Controls& c) { c.buttons[4] = PadButton::Y; }), ""},
         {"BackRow/BackPad", [this] { tap(PadButton::A); }, with([](Controls& c) {
