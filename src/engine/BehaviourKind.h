@@ -23,7 +23,7 @@ class BehaviourKind {
         if constexpr (std::is_same_v<T, Behaviour>) {
             return true;
         } else {
-            static std::vector<Answer> answers;
+            std::vector<Answer>& answers = answers_<T>;
             if (number >= answers.size()) {
                 answers.resize(number + 1, Answer::Unknown);
             }
@@ -37,6 +37,9 @@ class BehaviourKind {
 
   private:
     enum class Answer : unsigned char { Unknown, Yes, No };
+    // A class-scope table rather than a function-local static: constant-initialised, so a
+    // look-up pays no guard check.
+    template <class T> static inline std::vector<Answer> answers_;
 };
 
 } // namespace engine
