@@ -1,10 +1,10 @@
 #include "engine/GameObject.h"
 
 #include "engine/Behaviour.h"
+#include "engine/SameBits.h"
 #include "engine/Scene.h"
 
 #include <algorithm>
-#include <bit>
 #include <typeinfo>
 
 namespace engine {
@@ -123,7 +123,7 @@ Vec3 GameObject::turnedBack(Vec3 v) const {
 }
 
 Turn GameObject::worldTurn() const {
-    const auto bits = std::bit_cast<std::uint32_t>(rotation());
+    const auto bits = sameBits<std::uint32_t>(rotation());
     if ((turnsKnown_ & 4u) == 0 || worldTurnOf_ != bits) {
         worldTurn_ = Turn::of(rotation());
         worldTurnOf_ = bits;

@@ -1,10 +1,10 @@
 #include "replay/ReplayFile.h"
 
+#include "engine/SameBits.h"
 #include "replay/Fnv1a.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace replay {
 
@@ -25,13 +25,7 @@ enum FrameBits : std::uint8_t {
     KnownBits = Down | Back | NewPosition | NewStep | NewScreen,
 };
 
-// The bits of a value as another type of the same size (the browser's library has no bit_cast).
-template <class To, class From> To sameBits(From from) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
+using engine::sameBits;
 
 class Writer {
   public:
