@@ -1,5 +1,6 @@
 #include "engine/sdl/WindowHost.h"
 
+#include "engine/SameBits.h"
 #include "engine/sdl/BannerStrip.h"
 #include "engine/sdl/SdlKeys.h"
 #include "engine/ui/Canvas.h"
@@ -46,12 +47,11 @@ bool drawsWithSoftwareGl(SDL_Renderer* renderer) {
         return false;
     }
     using GetString = const unsigned char* (*)(unsigned);
-    GetString getString = nullptr;
     void* address = SDL_GL_GetProcAddress("glGetString");
     if (address == nullptr) {
         return false;
     }
-    std::memcpy(&getString, &address, sizeof getString);
+    const auto getString = sameBits<GetString>(address);
     constexpr unsigned GlRenderer = 0x1F01;
     const auto* name = reinterpret_cast<const char*>(getString(GlRenderer));
     if (name == nullptr) {
