@@ -18,19 +18,21 @@ GameObject::~GameObject() {
     HandleTable::release(id_);
 }
 
-bool GameObject::activeInHierarchy() const {
-    const std::uint64_t now = scene_->activity();
-    if (activeAt_ != now) {
-        activeInTree_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy());
-        activeAt_ = now;
+void GameObject::refreshActiveInTree() {
+    const bool active = active_ && (parent_ == nullptr || parent_->activeInTree_);
+    if (active == activeInTree_) {
+        return;
     }
-    return activeInTree_;
+    activeInTree_ = active;
+    for (const auto& child : children_) {
+        child->refreshActiveInTree();
+    }
 }
 
 void GameObject::setActive(bool active) {
     if (active_ != active) {
         active_ = active;
-        scene_->activityChanged();
+        refreshActiveInTree();
         scene_->treeChanged(*this);
     }
 }
@@ -224,7 +226,7 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
-    scene_->activityChanged();
+    owned->refreshActiveInTree();
     scene_->treeChanged(*this);
     return owned;
 }
@@ -232,11 +234,7 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
 void GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     child->moved();
-    // A fresh object (the usual case: one being built) changes no other object's answer.
-    child->activeAt_ = 0;
-    if (child->childCount() != 0) {
-        scene_->activityChanged();
-    }
+    child->refreshActiveInTree();
     children_.push_back(std::move(child));
     scene_->treeChanged(*this);
 }

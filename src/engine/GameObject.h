@@ -49,7 +49,8 @@ class GameObject {
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by setActive and by moves in the tree, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInTree_; }
     void setActive(bool active);
     // True once destruction has been requested; the object lives until the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
@@ -188,9 +189,9 @@ class GameObject {
     mutable Turn turnBack_;
     mutable Turn worldTurn_;
     mutable std::uint32_t worldTurnOf_ = 0;
-    // activeInHierarchy's answer, good while the scene's activity count is activeAt_.
-    mutable std::uint64_t activeAt_ = 0;
-    mutable bool activeInTree_ = false;
+    bool activeInTree_ = true;
+    // Works activeInTree_ out again from the parent's, and the children's when it changed.
+    void refreshActiveInTree();
 };
 
 } // namespace engine
