@@ -37,6 +37,15 @@ bool isProjectile(const engine::GameObject& object) {
 
 } // namespace
 
+// Room for a busy screen from the start, so that the bot's look never grows a list in play.
+AutoplaySight::AutoplaySight() {
+    constexpr std::size_t Sightings = 128;
+    for (auto* list : {&threats_, &targets_, &pickups_}) {
+        list->reserve(Sightings);
+    }
+    seen_.resize(SeenSlots);
+}
+
 void AutoplaySight::look(engine::Scene& scene, float cameraY, const engine::Collider* player) {
     player_ = player;
     threats_.clear();
@@ -74,7 +83,7 @@ Sighting AutoplaySight::sight(engine::GameObject& object, float cameraY, float r
     const engine::Vec2 at{world.x, world.y - cameraY};
     const auto id = object.handleId();
     if (id.slot >= seen_.size()) {
-        seen_.resize(id.slot + 1);
+        seen_.resize(std::max<std::size_t>(id.slot + 1, 2 * seen_.size()));
     }
     Seen& seen = seen_[id.slot];
     const bool seenBefore = seen.generation == id.generation && seen.look + 1 == look_;

@@ -42,6 +42,26 @@ std::uint32_t ContactSystem::layerBit(const std::string& name) {
     return bits[name] = 1u << index;
 }
 
+// The scratch lists start with room for a busy stage (about 130 colliders, 60 overlaps at its
+// most), so that a frame beating the record so far does not grow them.
+ContactSystem::ContactSystem() {
+    constexpr std::size_t Bodies = 256;
+    constexpr std::size_t Pairs = 128;
+    colliders_.reserve(Bodies);
+    bodies_.reserve(Bodies);
+    sorted_.reserve(Bodies);
+    for (auto* list : {&order_, &lastOrder_, &newcomers_}) {
+        list->reserve(Bodies);
+    }
+    for (LayerGroup& group : layers_) {
+        group.bodies.reserve(Pairs);
+    }
+    found_.reserve(Pairs);
+    overlapping_.reserve(Pairs);
+    next_.reserve(Pairs);
+    begun_.reserve(Pairs);
+}
+
 void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     collider.slot_ = colliders_.size();

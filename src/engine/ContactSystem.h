@@ -15,6 +15,7 @@ class Collider;
 // overlap. Objects waiting for removal at the end of the frame still take part.
 class ContactSystem {
   public:
+    ContactSystem();
     void add(Collider& collider);
     void remove(Collider& collider);
     void step();

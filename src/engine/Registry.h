@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BehaviourKind.h"
 #include "engine/FieldCodec.h"
 
 #include <functional>
@@ -151,6 +152,8 @@ template <class C> ClassBuilder<C> Registry::add(std::string name) {
     c->name = name;
     c->create = [] { return std::make_unique<C>(); };
     c->isInstance = [](const Behaviour& b) { return dynamic_cast<const C*>(&b) != nullptr; };
+    // Numbered now, so that play never grows the kind tables for a class seen late.
+    BehaviourKind::numberOf(typeid(C));
     auto& slot = classes_[std::move(name)];
     slot = std::move(c);
     return ClassBuilder<C>(*slot);

@@ -29,6 +29,15 @@ Scene::Scene(Engine& engine, std::string name)
             collectNames(prefab->root, objectNames_);
         }
     }
+    // Room for a busy frame's removals from the start: a list growing in play is a heap call.
+    constexpr std::size_t RemovalsAFrame = 64;
+    for (auto* list : {&doomedObjects_, &removingObjects_}) {
+        list->reserve(RemovalsAFrame);
+    }
+    for (auto* list : {&doomedBehaviours_, &removingBehaviours_}) {
+        list->reserve(RemovalsAFrame);
+    }
+    removingParents_.reserve(RemovalsAFrame);
 }
 
 namespace {
