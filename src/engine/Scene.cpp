@@ -169,6 +169,7 @@ void Scene::attached(Behaviour& behaviour) {
     behaviour.listIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
+    uiOrder_.behaviourChanged(behaviour);
     if (!creatingFrom_.empty()) {
         creating_.push_back(&behaviour);
     } else {
@@ -252,7 +253,8 @@ void Scene::runUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && !b->removed_ && b->gameObject().activeInHierarchy()) {
+        if (b != nullptr && b->updates_ && b->started_ && !b->removed_ &&
+            b->gameObject().activeInHierarchy()) {
             b->onUpdate();
         }
     }
@@ -265,7 +267,9 @@ void Scene::retire(Behaviour& b) {
     b.removed_ = true;
     b.onDestroyed();
     sequences_.stopAll(b);
+    uiOrder_.behaviourChanged(b);
     behaviours_[b.listIndex_] = nullptr;
+    firstVacancy_ = std::min(firstVacancy_, b.listIndex_);
 }
 
 void Scene::remove(GameObject& object) {
@@ -333,10 +337,15 @@ void Scene::runRemovals() {
             treeChanged(*parent);
         }
     }
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        behaviours_[i]->listIndex_ = i;
+    // Only the behaviours after the first one gone move up.
+    if (firstVacancy_ < behaviours_.size()) {
+        const auto from = behaviours_.begin() + static_cast<std::ptrdiff_t>(firstVacancy_);
+        behaviours_.erase(std::remove(from, behaviours_.end(), nullptr), behaviours_.end());
+        for (std::size_t i = firstVacancy_; i < behaviours_.size(); ++i) {
+            behaviours_[i]->listIndex_ = i;
+        }
     }
+    firstVacancy_ = NoVacancy;
 }
 
 } // namespace engine

@@ -97,6 +97,9 @@ class Scene {
     std::set<std::string, std::less<>> objectNames_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
+    // The first place in behaviours_ that a removal emptied this frame.
+    static constexpr std::size_t NoVacancy = static_cast<std::size_t>(-1);
+    std::size_t firstVacancy_ = NoVacancy;
     std::vector<Ref<Behaviour>> unstarted_;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Behaviour>> doomedBehaviours_;
