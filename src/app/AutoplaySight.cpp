@@ -3,6 +3,7 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "pickups/BonusController.h"
 #include "weapons/BulletController.h"
 #include "weapons/MissileController.h"
@@ -52,7 +53,14 @@ void AutoplaySight::look(engine::Scene& scene, float cameraY, const engine::Coll
     targets_.clear();
     pickups_.clear();
     ++look_;
-    visit(scene.root(), cameraY);
+    // The interface's canvases hold nothing of the play area.
+    engine::GameObject& root = scene.root();
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        engine::GameObject& top = root.child(i);
+        if (top.getComponent<engine::Canvas>() == nullptr) {
+            visit(top, cameraY);
+        }
+    }
 }
 
 void AutoplaySight::visit(engine::GameObject& object, float cameraY) {

@@ -278,10 +278,19 @@ void ContactSystem::step() {
         group.accepts |= ~c.ignoreMask();
     }
     found_.clear();
+    // A handful of the groups hold bodies in any frame.
+    std::array<std::size_t, Groups> used{};
+    std::size_t usedCount = 0;
     for (std::size_t l = 0; l < layers_.size(); ++l) {
-        for (std::size_t m = l; m < layers_.size(); ++m) {
-            if (layers_[l].bodies.empty() || layers_[m].bodies.empty() ||
-                (layers_[l].accepts & layerOf(m)) == 0 || (layers_[m].accepts & layerOf(l)) == 0) {
+        if (!layers_[l].bodies.empty()) {
+            used[usedCount++] = l;
+        }
+    }
+    for (std::size_t a = 0; a < usedCount; ++a) {
+        for (std::size_t b = a; b < usedCount; ++b) {
+            const std::size_t l = used[a];
+            const std::size_t m = used[b];
+            if ((layers_[l].accepts & layerOf(m)) == 0 || (layers_[m].accepts & layerOf(l)) == 0) {
                 continue;
             }
             if (l == m) {
