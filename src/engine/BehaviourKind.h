@@ -18,6 +18,14 @@ class BehaviourKind {
   public:
     // The number of a behaviour's own class: 1, 2, ... in the order classes are first seen.
     static std::uint32_t numberOf(const std::type_info& type);
+    // The same for a class known here, worked out once.
+    template <class C> static std::uint32_t numberFor() {
+        std::uint32_t& number = numbers_<C>;
+        if (number == 0) {
+            number = numberOf(typeid(C));
+        }
+        return number;
+    }
     // How many classes have a number so far.
     static std::uint32_t count() { return count_; }
 
@@ -44,6 +52,7 @@ class BehaviourKind {
     // A class-scope table rather than a function-local static: constant-initialised, so a
     // look-up pays no guard check.
     template <class T> static inline std::vector<Answer> answers_;
+    template <class C> static inline std::uint32_t numbers_ = 0;
     static inline std::uint32_t count_ = 0;
 };
 

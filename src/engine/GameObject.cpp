@@ -134,8 +134,9 @@ Turn GameObject::worldTurn() const {
     return worldTurn_;
 }
 
+// Scaling by exactly 1 changes no bit, so it is skipped.
 Vec3 GameObject::fromLocal(Vec3 p) const {
-    return turned(scaled(p, localScale_)) + localPosition_;
+    return turned(unitScale() ? p : scaled(p, localScale_)) + localPosition_;
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {
@@ -149,6 +150,9 @@ Vec3 GameObject::transformPoint(Vec3 local) const {
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
     const Vec3 p = turnedBack(inParent - localPosition_);
+    if (unitScale()) {
+        return p;
+    }
     return {localScale_.x != 0 ? p.x / localScale_.x : 0,
             localScale_.y != 0 ? p.y / localScale_.y : 0,
             localScale_.z != 0 ? p.z / localScale_.z : 0};
@@ -162,10 +166,7 @@ void GameObject::markStale() {
     }
 }
 
-void GameObject::refreshWorld() const {
-    if (!worldStale_) {
-        return;
-    }
+void GameObject::recomputeWorld() const {
     if (parent_ != nullptr) {
         worldPosition_ = parent_->transformPoint(localPosition_);
         worldRotation_ = parent_->rotation() + localRotation_;
@@ -182,27 +183,12 @@ void GameObject::refreshWorld() const {
     }
 }
 
-Vec3 GameObject::position() const {
-    refreshWorld();
-    return worldPosition_;
-}
-
 void GameObject::setPosition(Vec3 world) {
     setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(world) : world);
 }
 
-float GameObject::rotation() const {
-    refreshWorld();
-    return worldRotation_;
-}
-
 void GameObject::setRotation(float worldDegrees) {
     setLocalRotation(parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees);
-}
-
-Vec3 GameObject::lossyScale() const {
-    refreshWorld();
-    return worldScale_;
 }
 
 void GameObject::translate(Vec3 delta, Space space) {
@@ -212,10 +198,11 @@ void GameObject::translate(Vec3 delta, Space space) {
     setPosition(position() + delta);
 }
 
-void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
+void GameObject::attach(std::unique_ptr<Behaviour> behaviour, std::uint32_t kind) {
     Behaviour& b = *behaviour;
     b.object_ = this;
-    b.kind_ = BehaviourKind::numberOf(typeid(b));
+    // 0 from a class made by hand rather than registered: found by its type.
+    b.kind_ = kind != 0 ? kind : BehaviourKind::numberOf(typeid(b));
     behaviours_.push_back(std::move(behaviour));
     scene_->attached(b);
 }

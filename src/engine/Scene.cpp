@@ -90,7 +90,7 @@ GameObject& Scene::build(const ObjectDescription& desc, GameObject* parent) {
     object.behaviours_.reserve(desc.components.size());
     object.children_.reserve(desc.children.size());
     for (const auto& c : desc.components) {
-        object.attach(c.type->create());
+        object.attach(c.type->create(), c.type->kind);
     }
     for (const auto& child : desc.children) {
         build(child, &object);
