@@ -161,10 +161,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", faults.front().c_str());
         return 1;
     }
-    // Shots, sparks, explosions and the units a wave releases are made without the heap; what
-    // is left is the list of digit sprites each kill's rising points copies, and a scratch list
-    // of the contacts growing past its largest yet.
-    const Case cases[] = {{"events recorded", true, 5}, {"nothing listens", false, 4}};
+    // Shots, sparks, explosions, the units a wave releases and their first sounds are made
+    // without the heap, and the scratch lists start with room for a busy screen: a steady
+    // frame takes nothing from it. Recorded events may grow the log's own list.
+    const Case cases[] = {{"events recorded", true, 5}, {"nothing listens", false, 0}};
     bool within = true;
     for (const Case& c : cases) {
         const Counts counts = play(content, registry, c, frames);

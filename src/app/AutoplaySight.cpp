@@ -3,6 +3,7 @@
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "pickups/BonusController.h"
 #include "weapons/BulletController.h"
 #include "weapons/MissileController.h"
@@ -37,13 +38,29 @@ bool isProjectile(const engine::GameObject& object) {
 
 } // namespace
 
+// Room for a busy screen from the start, so that the bot's look never grows a list in play.
+AutoplaySight::AutoplaySight() {
+    constexpr std::size_t Sightings = 128;
+    for (auto* list : {&threats_, &targets_, &pickups_}) {
+        list->reserve(Sightings);
+    }
+    seen_.resize(SeenSlots);
+}
+
 void AutoplaySight::look(engine::Scene& scene, float cameraY, const engine::Collider* player) {
     player_ = player;
     threats_.clear();
     targets_.clear();
     pickups_.clear();
     ++look_;
-    visit(scene.root(), cameraY);
+    // The interface's canvases hold nothing of the play area.
+    engine::GameObject& root = scene.root();
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        engine::GameObject& top = root.child(i);
+        if (top.getComponent<engine::Canvas>() == nullptr) {
+            visit(top, cameraY);
+        }
+    }
 }
 
 void AutoplaySight::visit(engine::GameObject& object, float cameraY) {
@@ -74,7 +91,7 @@ Sighting AutoplaySight::sight(engine::GameObject& object, float cameraY, float r
     const engine::Vec2 at{world.x, world.y - cameraY};
     const auto id = object.handleId();
     if (id.slot >= seen_.size()) {
-        seen_.resize(id.slot + 1);
+        seen_.resize(std::max<std::size_t>(id.slot + 1, 2 * seen_.size()));
     }
     Seen& seen = seen_[id.slot];
     const bool seenBefore = seen.generation == id.generation && seen.look + 1 == look_;

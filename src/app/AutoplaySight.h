@@ -27,6 +27,7 @@ struct Sighting {
 // and pickups (items and medals).
 class AutoplaySight {
   public:
+    AutoplaySight();
     // player: the helicopter's collider, or nullptr to take every enemy's as a threat.
     void look(engine::Scene& scene, float cameraY, const engine::Collider* player);
 
@@ -52,6 +53,8 @@ class AutoplaySight {
     const engine::Collider* player_ = nullptr;
     // Motion is told from the look before.
     std::vector<Seen> seen_;
+    // Handle slots a game uses at its busiest, with room (under 900 in a whole game).
+    static constexpr std::size_t SeenSlots = 2048;
     std::uint64_t look_ = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/SmallBlocks.h"
 
+#include <array>
 #include <cstddef>
-#include <vector>
 
 namespace game {
 
@@ -26,15 +26,17 @@ class EnemyState {
 
     EnemyState* NextEnemyState() const { return _nextEnemyState; }
     void SetNextEnemyState(EnemyState* next) { _nextEnemyState = next; }
-    // The two successors a search state chooses between: [left of the player, otherwise].
-    const std::vector<EnemyState*>& NextEnemyStates() const { return _nextEnemyStates; }
-    void SetNextEnemyStates(std::vector<EnemyState*> next) { _nextEnemyStates = std::move(next); }
+    // The two successors a search state chooses between: [left of the player, otherwise];
+    // both null when it has none. Kept in place: every air enemy sets them as it starts.
+    using BySide = std::array<EnemyState*, 2>;
+    const BySide& NextEnemyStates() const { return _nextEnemyStates; }
+    void SetNextEnemyStates(BySide next) { _nextEnemyStates = next; }
 
     virtual EnemyState* Update(EnemyController& enemyController) = 0;
 
   private:
     EnemyState* _nextEnemyState = nullptr;
-    std::vector<EnemyState*> _nextEnemyStates;
+    BySide _nextEnemyStates{};
 };
 
 } // namespace game

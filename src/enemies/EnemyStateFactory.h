@@ -25,7 +25,7 @@ namespace game {
 // and whose links stay unset.
 class EnemyStateFactory {
   public:
-    using Offsets = std::vector<float>;
+    using Offsets = Cannon::Offsets;
 
     static std::unique_ptr<EnemyStateAccelerationMove>
     CreateAccelerationMove(float accelerationSpeed, float accelerationEndSpeed);

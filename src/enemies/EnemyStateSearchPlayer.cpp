@@ -23,7 +23,7 @@ EnemyState* EnemyStateSearchPlayer::Update(EnemyController& enemyController) {
         return NextEnemyState();
     }
     const auto& bySide = NextEnemyStates();
-    if (bySide.size() < 2) {
+    if (bySide[0] == nullptr || bySide[1] == nullptr) {
         return this;
     }
     return self.x - target.x < 0 ? bySide[0] : bySide[1];

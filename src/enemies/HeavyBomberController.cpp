@@ -6,7 +6,7 @@
 
 namespace game {
 
-HeavyBomberController::HeavyBomberController(std::string typeName, std::vector<float> volleyOffsets,
+HeavyBomberController::HeavyBomberController(std::string typeName, Cannon::Offsets volleyOffsets,
                                              BodyFacing facing)
     : EnemyController(std::move(typeName)),
       _enemyStateHorizontalTurningPlayer(EnemyStateFactory::CreateHorizontalTurningPlayer()),

@@ -22,8 +22,7 @@ class HeavyBomberController : public EnemyController {
     void onUpdate() override;
 
   protected:
-    HeavyBomberController(std::string typeName, std::vector<float> volleyOffsets,
-                          BodyFacing facing);
+    HeavyBomberController(std::string typeName, Cannon::Offsets volleyOffsets, BodyFacing facing);
 
   private:
     std::unique_ptr<EnemyStateHorizontalTurningPlayer> _enemyStateHorizontalTurningPlayer;

@@ -2,6 +2,7 @@
 
 #include "engine/AudioDevice.h"
 #include "engine/Behaviour.h"
+#include "engine/SmallBlocks.h"
 
 #include <vector>
 
@@ -38,7 +39,8 @@ class AudioChannel : public Behaviour {
     float volume_ = 1;
     float gain_ = 1;
     AudioDevice::Voice voice_ = 0;
-    std::vector<AudioDevice::Voice> oneShots_;
+    // Every unit has a channel; its first sound reuses freed memory.
+    std::vector<AudioDevice::Voice, SmallBlockAllocator<AudioDevice::Voice>> oneShots_;
 };
 
 } // namespace engine

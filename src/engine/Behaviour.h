@@ -35,7 +35,8 @@ class Behaviour {
 
     virtual void onCreated() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
+    // Without an override, the first frame's call tells the scene to stop calling it.
+    virtual void onUpdate() { updates_ = false; }
     virtual void onContact(GameObject& /*other*/) {}
     virtual void onDestroyed() {}
 
@@ -64,6 +65,7 @@ class Behaviour {
     bool started_ = false;
     bool removeRequested_ = false;
     bool removed_ = false;
+    bool updates_ = true;
     Drawing drawing_ = Drawing::None;
     std::uint32_t kind_ = 0;
     std::size_t listIndex_ = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
-#include "engine/NameList.h"
+#include "engine/SharedList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -42,6 +42,26 @@ std::uint32_t ContactSystem::layerBit(const std::string& name) {
     return bits[name] = 1u << index;
 }
 
+// The scratch lists start with room for a busy stage (about 130 colliders, 60 overlaps at its
+// most), so that a frame beating the record so far does not grow them.
+ContactSystem::ContactSystem() {
+    constexpr std::size_t Bodies = 256;
+    constexpr std::size_t Pairs = 128;
+    colliders_.reserve(Bodies);
+    bodies_.reserve(Bodies);
+    sorted_.reserve(Bodies);
+    for (auto* list : {&order_, &lastOrder_, &newcomers_}) {
+        list->reserve(Bodies);
+    }
+    for (LayerGroup& group : layers_) {
+        group.bodies.reserve(Pairs);
+    }
+    found_.reserve(Pairs);
+    overlapping_.reserve(Pairs);
+    next_.reserve(Pairs);
+    begun_.reserve(Pairs);
+}
+
 void ContactSystem::add(Collider& collider) {
     collider.serial_ = nextSerial_++;
     collider.slot_ = colliders_.size();
@@ -258,10 +278,19 @@ void ContactSystem::step() {
         group.accepts |= ~c.ignoreMask();
     }
     found_.clear();
+    // A handful of the groups hold bodies in any frame.
+    std::array<std::size_t, Groups> used{};
+    std::size_t usedCount = 0;
     for (std::size_t l = 0; l < layers_.size(); ++l) {
-        for (std::size_t m = l; m < layers_.size(); ++m) {
-            if (layers_[l].bodies.empty() || layers_[m].bodies.empty() ||
-                (layers_[l].accepts & layerOf(m)) == 0 || (layers_[m].accepts & layerOf(l)) == 0) {
+        if (!layers_[l].bodies.empty()) {
+            used[usedCount++] = l;
+        }
+    }
+    for (std::size_t a = 0; a < usedCount; ++a) {
+        for (std::size_t b = a; b < usedCount; ++b) {
+            const std::size_t l = used[a];
+            const std::size_t m = used[b];
+            if ((layers_[l].accepts & layerOf(m)) == 0 || (layers_[m].accepts & layerOf(l)) == 0) {
                 continue;
             }
             if (l == m) {

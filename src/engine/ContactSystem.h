@@ -15,6 +15,7 @@ class Collider;
 // overlap. Objects waiting for removal at the end of the frame still take part.
 class ContactSystem {
   public:
+    ContactSystem();
     void add(Collider& collider);
     void remove(Collider& collider);
     void step();
@@ -52,7 +53,9 @@ class ContactSystem {
     // Last frame's order, by place: the body there (or NoBody), for putting this frame's back.
     std::vector<std::size_t> lastOrder_;
     std::vector<std::size_t> newcomers_;
-    std::array<LayerGroup, 33> layers_;
+    // One group per layer bit and one for colliders without a layer yet.
+    static constexpr std::size_t Groups = 33;
+    std::array<LayerGroup, Groups> layers_;
     std::vector<std::pair<std::size_t, std::size_t>> found_;
     // The pairs overlapping last frame and this frame, as sorted keys.
     std::vector<std::uint64_t> overlapping_;

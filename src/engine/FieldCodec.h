@@ -4,8 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
-#include "engine/NameList.h"
 #include "engine/Scene.h"
+#include "engine/SharedList.h"
 #include "engine/Template.h"
 #include "engine/UiAction.h"
 
@@ -162,61 +162,69 @@ template <> struct FieldCodec<Rgba> {
     }
 };
 
-// A content item looked up by name in one of the content tables.
+// A content item looked up by name in one of the content tables; null names none.
 template <class T> struct NamedCodec {
-    static Getter<const T*> decode(const nlohmann::json& v, LoadContext& ctx,
-                                   const Content::Table<T>& table, const char* kind) {
+    static std::optional<const T*> read(const nlohmann::json& v, LoadContext& ctx,
+                                        const Content::Table<T>& table, const char* kind) {
         if (v.is_null()) {
-            return constant<const T*>(nullptr);
+            return static_cast<const T*>(nullptr);
         }
         if (!v.is_string()) {
             ctx.error(std::string("expected the name of a ") + kind + ", found " + describe(v));
-            return nullptr;
+            return std::nullopt;
         }
         const T* item = Content::lookup(table, v.get<std::string>());
         if (item == nullptr) {
             ctx.error(std::string("no ") + kind + " named '" + v.get<std::string>() + "'");
-            return nullptr;
+            return std::nullopt;
         }
-        return constant(item);
+        return item;
     }
 };
 
-template <> struct FieldCodec<const Template*> {
+template <>
+struct FieldCodec<const Template*> : PlainCodec<const Template*, FieldCodec<const Template*>> {
     static std::string typeName() { return "template"; }
-    static Getter<const Template*> decode(const nlohmann::json& v, LoadContext& ctx) {
-        return NamedCodec<Template>::decode(v, ctx, ctx.content.templates, "template");
+    static std::optional<const Template*> read(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<Template>::read(v, ctx, ctx.content.templates, "template");
     }
 };
-template <> struct FieldCodec<const SoundClip*> {
+template <>
+struct FieldCodec<const SoundClip*> : PlainCodec<const SoundClip*, FieldCodec<const SoundClip*>> {
     static std::string typeName() { return "sound"; }
-    static Getter<const SoundClip*> decode(const nlohmann::json& v, LoadContext& ctx) {
-        return NamedCodec<SoundClip>::decode(v, ctx, ctx.content.sounds, "sound");
+    static std::optional<const SoundClip*> read(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<SoundClip>::read(v, ctx, ctx.content.sounds, "sound");
     }
 };
-template <> struct FieldCodec<const SpriteFrame*> {
+template <>
+struct FieldCodec<const SpriteFrame*>
+    : PlainCodec<const SpriteFrame*, FieldCodec<const SpriteFrame*>> {
     static std::string typeName() { return "sprite"; }
-    static Getter<const SpriteFrame*> decode(const nlohmann::json& v, LoadContext& ctx) {
-        return NamedCodec<SpriteFrame>::decode(v, ctx, ctx.content.sprites, "sprite");
+    static std::optional<const SpriteFrame*> read(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<SpriteFrame>::read(v, ctx, ctx.content.sprites, "sprite");
     }
 };
-template <> struct FieldCodec<const AnimationController*> {
+template <>
+struct FieldCodec<const AnimationController*>
+    : PlainCodec<const AnimationController*, FieldCodec<const AnimationController*>> {
     static std::string typeName() { return "animation"; }
-    static Getter<const AnimationController*> decode(const nlohmann::json& v, LoadContext& ctx) {
-        return NamedCodec<AnimationController>::decode(v, ctx, ctx.content.animations,
-                                                       "animation controller");
+    static std::optional<const AnimationController*> read(const nlohmann::json& v,
+                                                          LoadContext& ctx) {
+        return NamedCodec<AnimationController>::read(v, ctx, ctx.content.animations,
+                                                     "animation controller");
     }
 };
-template <> struct FieldCodec<const Font*> {
+template <> struct FieldCodec<const Font*> : PlainCodec<const Font*, FieldCodec<const Font*>> {
     static std::string typeName() { return "font"; }
-    static Getter<const Font*> decode(const nlohmann::json& v, LoadContext& ctx) {
-        return NamedCodec<Font>::decode(v, ctx, ctx.content.fonts, "font");
+    static std::optional<const Font*> read(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<Font>::read(v, ctx, ctx.content.fonts, "font");
     }
 };
-template <> struct FieldCodec<const Tileset*> {
+template <>
+struct FieldCodec<const Tileset*> : PlainCodec<const Tileset*, FieldCodec<const Tileset*>> {
     static std::string typeName() { return "tileset"; }
-    static Getter<const Tileset*> decode(const nlohmann::json& v, LoadContext& ctx) {
-        return NamedCodec<Tileset>::decode(v, ctx, ctx.content.tilesets, "tileset");
+    static std::optional<const Tileset*> read(const nlohmann::json& v, LoadContext& ctx) {
+        return NamedCodec<Tileset>::read(v, ctx, ctx.content.tilesets, "tileset");
     }
 };
 
@@ -337,15 +345,17 @@ template <class T> struct FieldCodec<std::vector<T>> {
     }
 };
 
-template <> struct FieldCodec<NameList> : PlainCodec<NameList, FieldCodec<NameList>> {
-    static std::string typeName() { return FieldCodec<std::vector<std::string>>::typeName(); }
-    static std::optional<NameList> read(const nlohmann::json& v, LoadContext& ctx) {
+// A list of plain values that every instantiate shares rather than copies.
+template <class T>
+struct FieldCodec<SharedList<T>> : PlainCodec<SharedList<T>, FieldCodec<SharedList<T>>> {
+    static std::string typeName() { return FieldCodec<std::vector<T>>::typeName(); }
+    static std::optional<SharedList<T>> read(const nlohmann::json& v, LoadContext& ctx) {
         if (!v.is_array()) {
             ctx.error("expected a list, found " + describe(v));
             return std::nullopt;
         }
-        auto names = FieldCodec<std::vector<std::string>>::readValues(v, ctx);
-        return names ? std::optional(NameList(std::move(*names))) : std::nullopt;
+        auto items = FieldCodec<std::vector<T>>::readValues(v, ctx);
+        return items ? std::optional(SharedList<T>(std::move(*items))) : std::nullopt;
     }
 };
 

@@ -18,19 +18,21 @@ GameObject::~GameObject() {
     HandleTable::release(id_);
 }
 
-bool GameObject::activeInHierarchy() const {
-    const std::uint64_t now = scene_->activity();
-    if (activeAt_ != now) {
-        activeInTree_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy());
-        activeAt_ = now;
+void GameObject::refreshActiveInTree() {
+    const bool active = active_ && (parent_ == nullptr || parent_->activeInTree_);
+    if (active == activeInTree_) {
+        return;
     }
-    return activeInTree_;
+    activeInTree_ = active;
+    for (const auto& child : children_) {
+        child->refreshActiveInTree();
+    }
 }
 
 void GameObject::setActive(bool active) {
     if (active_ != active) {
         active_ = active;
-        scene_->activityChanged();
+        refreshActiveInTree();
         scene_->treeChanged(*this);
     }
 }
@@ -132,8 +134,9 @@ Turn GameObject::worldTurn() const {
     return worldTurn_;
 }
 
+// Scaling by exactly 1 changes no bit, so it is skipped.
 Vec3 GameObject::fromLocal(Vec3 p) const {
-    return turned(scaled(p, localScale_)) + localPosition_;
+    return turned(unitScale() ? p : scaled(p, localScale_)) + localPosition_;
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {
@@ -147,6 +150,9 @@ Vec3 GameObject::transformPoint(Vec3 local) const {
 Vec3 GameObject::inverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent_ != nullptr ? parent_->inverseTransformPoint(world) : world;
     const Vec3 p = turnedBack(inParent - localPosition_);
+    if (unitScale()) {
+        return p;
+    }
     return {localScale_.x != 0 ? p.x / localScale_.x : 0,
             localScale_.y != 0 ? p.y / localScale_.y : 0,
             localScale_.z != 0 ? p.z / localScale_.z : 0};
@@ -160,10 +166,7 @@ void GameObject::markStale() {
     }
 }
 
-void GameObject::refreshWorld() const {
-    if (!worldStale_) {
-        return;
-    }
+void GameObject::recomputeWorld() const {
     if (parent_ != nullptr) {
         worldPosition_ = parent_->transformPoint(localPosition_);
         worldRotation_ = parent_->rotation() + localRotation_;
@@ -180,27 +183,12 @@ void GameObject::refreshWorld() const {
     }
 }
 
-Vec3 GameObject::position() const {
-    refreshWorld();
-    return worldPosition_;
-}
-
 void GameObject::setPosition(Vec3 world) {
     setLocalPosition(parent_ != nullptr ? parent_->inverseTransformPoint(world) : world);
 }
 
-float GameObject::rotation() const {
-    refreshWorld();
-    return worldRotation_;
-}
-
 void GameObject::setRotation(float worldDegrees) {
     setLocalRotation(parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees);
-}
-
-Vec3 GameObject::lossyScale() const {
-    refreshWorld();
-    return worldScale_;
 }
 
 void GameObject::translate(Vec3 delta, Space space) {
@@ -210,10 +198,11 @@ void GameObject::translate(Vec3 delta, Space space) {
     setPosition(position() + delta);
 }
 
-void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
+void GameObject::attach(std::unique_ptr<Behaviour> behaviour, std::uint32_t kind) {
     Behaviour& b = *behaviour;
     b.object_ = this;
-    b.kind_ = BehaviourKind::numberOf(typeid(b));
+    // 0 from a class made by hand rather than registered: found by its type.
+    b.kind_ = kind != 0 ? kind : BehaviourKind::numberOf(typeid(b));
     behaviours_.push_back(std::move(behaviour));
     scene_->attached(b);
 }
@@ -224,7 +213,7 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
-    scene_->activityChanged();
+    owned->refreshActiveInTree();
     scene_->treeChanged(*this);
     return owned;
 }
@@ -232,11 +221,7 @@ std::unique_ptr<GameObject> GameObject::detach(GameObject& child) {
 void GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     child->moved();
-    // A fresh object (the usual case: one being built) changes no other object's answer.
-    child->activeAt_ = 0;
-    if (child->childCount() != 0) {
-        scene_->activityChanged();
-    }
+    child->refreshActiveInTree();
     children_.push_back(std::move(child));
     scene_->treeChanged(*this);
 }

@@ -49,7 +49,8 @@ class GameObject {
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by setActive and by moves in the tree, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInTree_; }
     void setActive(bool active);
     // True once destruction has been requested; the object lives until the end of the frame.
     bool destroyRequested() const { return destroyRequested_; }
@@ -84,11 +85,20 @@ class GameObject {
         moved();
     }
 
-    Vec3 position() const;
+    Vec3 position() const {
+        refreshWorld();
+        return worldPosition_;
+    }
     void setPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const {
+        refreshWorld();
+        return worldRotation_;
+    }
     void setRotation(float worldDegrees);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const {
+        refreshWorld();
+        return worldScale_;
+    }
     // Moves by delta along this object's own axes (Space::Self) or the world's.
     void translate(Vec3 delta, Space space = Space::Self);
     Vec3 transformPoint(Vec3 local) const;
@@ -106,7 +116,7 @@ class GameObject {
     template <class T, class... Args> T& addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& behaviour = *owned;
-        attach(std::move(owned));
+        attach(std::move(owned), BehaviourKind::numberFor<T>());
         return behaviour;
     }
     template <class T> T* getComponent() const {
@@ -142,7 +152,8 @@ class GameObject {
 
   private:
     friend class Scene;
-    void attach(std::unique_ptr<Behaviour> behaviour);
+    // kind: the BehaviourKind number of the behaviour's own class, or 0 to find it.
+    void attach(std::unique_ptr<Behaviour> behaviour, std::uint32_t kind);
     static bool isRemoved(const Behaviour& b) { return b.removed_; }
     std::unique_ptr<GameObject> detach(GameObject& child);
     void adopt(std::unique_ptr<GameObject> child);
@@ -155,9 +166,17 @@ class GameObject {
         }
     }
     void markStale();
-    void refreshWorld() const;
+    void refreshWorld() const {
+        if (worldStale_) {
+            recomputeWorld();
+        }
+    }
+    void recomputeWorld() const;
     // This object's own step from its parent's space: scale, turn, then move.
     Vec3 fromLocal(Vec3 p) const;
+    bool unitScale() const {
+        return localScale_.x == 1 && localScale_.y == 1 && localScale_.z == 1;
+    }
     Vec3 turned(Vec3 v) const;
     Vec3 turnedBack(Vec3 v) const;
 
@@ -188,9 +207,9 @@ class GameObject {
     mutable Turn turnBack_;
     mutable Turn worldTurn_;
     mutable std::uint32_t worldTurnOf_ = 0;
-    // activeInHierarchy's answer, good while the scene's activity count is activeAt_.
-    mutable std::uint64_t activeAt_ = 0;
-    mutable bool activeInTree_ = false;
+    bool activeInTree_ = true;
+    // Works activeInTree_ out again from the parent's, and the children's when it changed.
+    void refreshActiveInTree();
 };
 
 } // namespace engine

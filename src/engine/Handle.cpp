@@ -12,6 +12,10 @@ HandleTable::Id HandleTable::acquire() {
         return {slot, ++g[slot]};
     }
     g.push_back(1);
+    // Room for every slot to be freed, grown with the table, so that a release never grows it.
+    if (f.capacity() < g.capacity()) {
+        f.reserve(g.capacity());
+    }
     return {static_cast<std::uint32_t>(g.size() - 1), 1};
 }
 

@@ -1,6 +1,9 @@
 #include "engine/PortableMath.h"
 
+#include "engine/SameBits.h"
+
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // The classic fdlibm polynomials, evaluated in double. Only floor, ldexp and sqrt come from the
@@ -185,7 +188,14 @@ double exp(double x) {
     const double t = r * r;
     const double c = r - t * (P1 + t * (P2 + t * (P3 + t * (P4 + t * P5))));
     const double y = 1.0 - ((low - (r * c) / (2.0 - c)) - high);
-    return std::ldexp(y, static_cast<int>(k));
+    const int power = static_cast<int>(k);
+    // y is near 1, so times a normal 2^power the product is exact: the same as ldexp, which
+    // is kept for the results near the ends of the range, without its cost.
+    if (power > -1000 && power < 1000) {
+        const auto exponentBits = static_cast<std::uint64_t>(power + 1023) << 52;
+        return y * sameBits<double>(exponentBits);
+    }
+    return std::ldexp(y, power);
 }
 
 float sin(float x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BehaviourKind.h"
 #include "engine/FieldCodec.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ struct BehaviourClass {
     std::map<std::string, MethodInfo, std::less<>> methods;
     // True when objects of this class are a kind of the named class.
     std::function<bool(const Behaviour&)> isInstance;
+    // The BehaviourKind number of what create makes.
+    std::uint32_t kind = 0;
 };
 
 template <class C> class ClassBuilder;
@@ -151,6 +154,8 @@ template <class C> ClassBuilder<C> Registry::add(std::string name) {
     c->name = name;
     c->create = [] { return std::make_unique<C>(); };
     c->isInstance = [](const Behaviour& b) { return dynamic_cast<const C*>(&b) != nullptr; };
+    // Numbered now, so that play never grows the kind tables for a class seen late.
+    c->kind = BehaviourKind::numberFor<C>();
     auto& slot = classes_[std::move(name)];
     slot = std::move(c);
     return ClassBuilder<C>(*slot);

@@ -29,6 +29,15 @@ Scene::Scene(Engine& engine, std::string name)
             collectNames(prefab->root, objectNames_);
         }
     }
+    // Room for a busy frame's removals from the start: a list growing in play is a heap call.
+    constexpr std::size_t RemovalsAFrame = 64;
+    for (auto* list : {&doomedObjects_, &removingObjects_}) {
+        list->reserve(RemovalsAFrame);
+    }
+    for (auto* list : {&doomedBehaviours_, &removingBehaviours_}) {
+        list->reserve(RemovalsAFrame);
+    }
+    removingParents_.reserve(RemovalsAFrame);
 }
 
 namespace {
@@ -81,7 +90,7 @@ GameObject& Scene::build(const ObjectDescription& desc, GameObject* parent) {
     object.behaviours_.reserve(desc.components.size());
     object.children_.reserve(desc.children.size());
     for (const auto& c : desc.components) {
-        object.attach(c.type->create());
+        object.attach(c.type->create(), c.type->kind);
     }
     for (const auto& child : desc.children) {
         build(child, &object);
@@ -160,6 +169,7 @@ void Scene::attached(Behaviour& behaviour) {
     behaviour.listIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
     unstarted_.push_back(&behaviour);
+    uiOrder_.behaviourChanged(behaviour);
     if (!creatingFrom_.empty()) {
         creating_.push_back(&behaviour);
     } else {
@@ -243,7 +253,8 @@ void Scene::runUpdates() {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && !b->removed_ && b->gameObject().activeInHierarchy()) {
+        if (b != nullptr && b->updates_ && b->started_ && !b->removed_ &&
+            b->gameObject().activeInHierarchy()) {
             b->onUpdate();
         }
     }
@@ -256,7 +267,9 @@ void Scene::retire(Behaviour& b) {
     b.removed_ = true;
     b.onDestroyed();
     sequences_.stopAll(b);
+    uiOrder_.behaviourChanged(b);
     behaviours_[b.listIndex_] = nullptr;
+    firstVacancy_ = std::min(firstVacancy_, b.listIndex_);
 }
 
 void Scene::remove(GameObject& object) {
@@ -324,10 +337,15 @@ void Scene::runRemovals() {
             treeChanged(*parent);
         }
     }
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        behaviours_[i]->listIndex_ = i;
+    // Only the behaviours after the first one gone move up.
+    if (firstVacancy_ < behaviours_.size()) {
+        const auto from = behaviours_.begin() + static_cast<std::ptrdiff_t>(firstVacancy_);
+        behaviours_.erase(std::remove(from, behaviours_.end(), nullptr), behaviours_.end());
+        for (std::size_t i = firstVacancy_; i < behaviours_.size(); ++i) {
+            behaviours_[i]->listIndex_ = i;
+        }
     }
+    firstVacancy_ = NoVacancy;
 }
 
 } // namespace engine

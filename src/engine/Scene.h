@@ -43,10 +43,6 @@ class Scene {
     UiOrder& uiOrder() { return uiOrder_; }
     // The children or the active flag of the object changed.
     void treeChanged(const GameObject& at) { uiOrder_.changedAt(at); }
-    // Counts the changes to any object's active flag or place in the tree: what
-    // GameObject::activeInHierarchy keeps holds while the count stays the same.
-    std::uint64_t activity() const { return activity_; }
-    void activityChanged() { ++activity_; }
 
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     // The template's tree at a world position and rotation, under parent (nullptr: top level).
@@ -96,12 +92,14 @@ class Scene {
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Camera>> cameras_;
     UiOrder uiOrder_;
-    std::uint64_t activity_ = 1;
     // One copy of each name that objects built from templates bear, which they refer to; it
     // goes after them.
     std::set<std::string, std::less<>> objectNames_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
+    // The first place in behaviours_ that a removal emptied this frame.
+    static constexpr std::size_t NoVacancy = static_cast<std::size_t>(-1);
+    std::size_t firstVacancy_ = NoVacancy;
     std::vector<Ref<Behaviour>> unstarted_;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Behaviour>> doomedBehaviours_;

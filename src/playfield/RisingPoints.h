@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "engine/SharedList.h"
 
 #include <array>
 #include <span>
-#include <vector>
 
 namespace engine {
 class Registry;
@@ -33,8 +33,8 @@ class RisingPoints : public engine::Behaviour {
   private:
     friend void registerPlayfield(engine::Registry& registry);
 
-    // The frames of the digits 0 to 9.
-    std::vector<const engine::SpriteFrame*> _digits;
+    // The frames of the digits 0 to 9, shared by every popup.
+    engine::SharedList<const engine::SpriteFrame*> _digits;
     // Canvas pixels from one digit's centre to the next.
     float _spacing = 4;
     // World units a second, up the screen.

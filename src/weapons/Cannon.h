@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Sequence.h"
+#include "engine/SmallBlocks.h"
 
 #include <vector>
 
@@ -22,7 +23,8 @@ namespace game {
 // screen right.
 class Cannon : public engine::Behaviour {
   public:
-    using Offsets = std::vector<float>;
+    // Units are made in play with their offsets; the lists reuse freed memory.
+    using Offsets = std::vector<float, engine::SmallBlockAllocator<float>>;
     // Where a volley's main angle comes from: a fixed angle, the target seen from the mount
     // (parallel projectiles) or the target seen from each muzzle (converging ones).
     enum class Aim { Fixed, FromMount, FromEachMuzzle };

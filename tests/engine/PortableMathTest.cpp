@@ -76,6 +76,13 @@ TEST(PortableMathTest, ExponentialAndHypotenuseAgreeAndKeepTheirLimits) {
         const float y = static_cast<float>(i % 37) * 0.61f;
         EXPECT_LE(ulps(pm::hypot(x, y), std::hypot(x, y)), 1) << "hypot " << x << ", " << y;
     }
+    // In double, over the whole range: tiny results, huge ones, and both ends of the fast
+    // scaling by the power of two.
+    for (const double x :
+         {-745.0, -744.4, -708.5, -693.2, -690.0, -1.5, 0.3, 690.0, 693.2, 700.0, 709.7}) {
+        const double expected = std::exp(x);
+        EXPECT_NEAR(pm::exp(x), expected, std::abs(expected) * 3e-16 + 5e-324) << "exp " << x;
+    }
     EXPECT_EQ(pm::exp(200.0f), std::numeric_limits<float>::infinity());
     EXPECT_EQ(pm::exp(-200.0f), 0.0f);
     EXPECT_EQ(pm::exp(0.0f), 1.0f);

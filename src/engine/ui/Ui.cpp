@@ -12,21 +12,13 @@ namespace engine {
 
 namespace {
 
-bool isControl(const GameObject& object) {
-    if (object.getComponent<Button>() != nullptr || object.getComponent<Slider>() != nullptr) {
-        return true;
-    }
-    const auto* image = object.getComponent<Image>();
-    return image != nullptr && image->blocksPointer;
-}
-
 // The last drawn control whose rectangle holds the point.
 GameObject* controlAt(Scene& scene, Vec2 canvasPoint) {
     GameObject* top = nullptr;
-    for (GameObject* object : uiObjectsInDrawOrder(scene)) {
-        const auto* rect = object->getComponent<UiRect>();
-        if (rect != nullptr && isControl(*object) && rect->canvasRect().contains(canvasPoint)) {
-            top = object;
+    for (const UiOrder::Control& control : scene.uiOrder().controls(scene)) {
+        if ((control.image == nullptr || control.image->blocksPointer) &&
+            control.rect->canvasRect().contains(canvasPoint)) {
+            top = control.object;
         }
     }
     return top;

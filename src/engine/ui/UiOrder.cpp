@@ -1,9 +1,14 @@
 #include "engine/ui/UiOrder.h"
 
+#include "engine/BehaviourKind.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PanelPlacement.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 
@@ -39,6 +44,14 @@ void UiOrder::changedAt(const GameObject& object) {
     }
 }
 
+void UiOrder::behaviourChanged(const Behaviour& b) {
+    const std::uint32_t kind = b.kind();
+    if (BehaviourKind::is<UiRect>(b, kind) || BehaviourKind::is<Button>(b, kind) ||
+        BehaviourKind::is<Slider>(b, kind) || BehaviourKind::is<Image>(b, kind)) {
+        stale_ = true;
+    }
+}
+
 bool UiOrder::canvasesChanged(Scene& scene) {
     seen_.clear();
     for (const Ref<Canvas>& ref : scene.canvases()) {
@@ -70,6 +83,11 @@ const std::vector<GameObject*>& UiOrder::objects(Scene& scene) {
     return objects_;
 }
 
+const std::vector<UiOrder::Control>& UiOrder::controls(Scene& scene) {
+    objects(scene);
+    return controls_;
+}
+
 // Sorted by order, then by place in the scene's list, as a stable sort would (without the
 // buffer a stable sort allocates).
 void UiOrder::build() {
@@ -85,6 +103,19 @@ void UiOrder::build() {
     objects_.clear();
     for (const CanvasState& state : seen_) {
         collectSubtree(state.canvas->gameObject(), objects_);
+    }
+    controls_.clear();
+    for (GameObject* object : objects_) {
+        const auto* rect = object->getComponent<UiRect>();
+        if (rect == nullptr) {
+            continue;
+        }
+        if (object->getComponent<Button>() != nullptr ||
+            object->getComponent<Slider>() != nullptr) {
+            controls_.push_back({object, rect, nullptr});
+        } else if (const auto* image = object->getComponent<Image>()) {
+            controls_.push_back({object, rect, image});
+        }
     }
     stale_ = false;
 }

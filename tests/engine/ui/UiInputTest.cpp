@@ -94,6 +94,23 @@ TEST_F(UiInputTest, TheTopmostControlTakesThePress) {
     EXPECT_EQ(clicks, std::vector<std::string>{"High"});
 }
 
+// The interface keeps its list of controls between frames: a button given to a shown object,
+// or taken from it, counts from the next frame on.
+TEST_F(UiInputTest, AButtonAddedOrRemovedInPlayCountsFromTheNextFrame) {
+    GameObject& later = uiBox("Later", panel, 64, 150, 40, 20);
+    pointer(false, 64, 150);
+    EXPECT_FALSE(headless->ui().pointerOverControl());
+    addButton(later);
+    pointer(false, 64, 150);
+    EXPECT_TRUE(headless->ui().pointerOverControl());
+    scene.destroy(*later.getComponent<Button>());
+    pointer(false, 64, 150);
+    pointer(false, 64, 150);
+    EXPECT_FALSE(headless->ui().pointerOverControl());
+    pointer(false, 64, 50);
+    EXPECT_TRUE(headless->ui().pointerOverControl());
+}
+
 TEST_F(UiInputTest, PointerOverControlUsesTheCurrentPositionHeldOrNot) {
     GameObject& picture = uiBox("Picture", panel, 64, 150, 40, 20);
     auto& image = picture.addComponent<Image>();
