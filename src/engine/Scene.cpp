@@ -168,6 +168,10 @@ void Scene::populate(const Template& sceneTemplate) {
 void Scene::attached(Behaviour& behaviour) {
     behaviour.listIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
+    if (behaviour.kind() >= liveByKind_.size()) {
+        liveByKind_.resize(std::max<std::size_t>(behaviour.kind(), BehaviourKind::count()) + 1);
+    }
+    ++liveByKind_[behaviour.kind()];
     unstarted_.push_back(&behaviour);
     uiOrder_.behaviourChanged(behaviour);
     if (!creatingFrom_.empty()) {
@@ -269,6 +273,7 @@ void Scene::retire(Behaviour& b) {
     sequences_.stopAll(b);
     uiOrder_.behaviourChanged(b);
     behaviours_[b.listIndex_] = nullptr;
+    --liveByKind_[b.kind()];
     firstVacancy_ = std::min(firstVacancy_, b.listIndex_);
 }
 

@@ -60,6 +60,11 @@ class Scene {
     // a path "A/B" looks up B under the first top-level A.
     GameObject* find(std::string_view nameOrPath);
     std::vector<GameObject*> findWithTag(std::string_view tag);
+    // How many behaviours of exactly this class (a BehaviourKind number) the scene holds, the
+    // ones waiting for removal among them: a search for a rare, final class can stop at 0.
+    std::uint32_t liveCount(std::uint32_t kind) const {
+        return kind < liveByKind_.size() ? liveByKind_[kind] : 0;
+    }
 
     // Frame phases, in the order the engine calls them.
     void runStarts();
@@ -97,6 +102,7 @@ class Scene {
     std::set<std::string, std::less<>> objectNames_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<std::uint32_t> liveByKind_;
     // The first place in behaviours_ that a removal emptied this frame.
     static constexpr std::size_t NoVacancy = static_cast<std::size_t>(-1);
     std::size_t firstVacancy_ = NoVacancy;
