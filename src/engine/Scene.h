@@ -41,6 +41,8 @@ class Scene {
     GameObject& root() { return *root_; }
     // The interface's objects in draw order, kept between frames.
     UiOrder& uiOrder() { return uiOrder_; }
+    // An object became active in the hierarchy.
+    void becameActive() { ++startable_; }
     // The children or the active flag of the object changed.
     void treeChanged(const GameObject& at) { uiOrder_.changedAt(at); }
 
@@ -107,6 +109,10 @@ class Scene {
     static constexpr std::size_t NoVacancy = static_cast<std::size_t>(-1);
     std::size_t firstVacancy_ = NoVacancy;
     std::vector<Ref<Behaviour>> unstarted_;
+    // Counts what may let a waiting behaviour start (an attach, an object becoming active),
+    // and its value when the last pass of starts began.
+    std::uint64_t startable_ = 1;
+    std::uint64_t startableAtLastPass_ = 0;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Behaviour>> doomedBehaviours_;
     // Scratch lists of the phases, kept so that their memory is reused.
