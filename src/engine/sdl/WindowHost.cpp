@@ -2,6 +2,7 @@
 
 #include "engine/SameBits.h"
 #include "engine/sdl/BannerStrip.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SdlKeys.h"
 #include "engine/ui/Canvas.h"
 
@@ -39,8 +40,7 @@ std::optional<WindowPause::Change> pauseChange(Uint8 windowEvent) {
 }
 
 #ifndef __EMSCRIPTEN__
-// Whether the renderer draws through an OpenGL that is itself a program on the processor
-// (Mesa's llvmpipe or softpipe without a GPU).
+// Whether the renderer draws through an OpenGL that is itself a program on the processor.
 bool drawsWithSoftwareGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
@@ -54,15 +54,14 @@ bool drawsWithSoftwareGl(SDL_Renderer* renderer) {
     const auto getString = sameBits<GetString>(address);
     constexpr unsigned GlRenderer = 0x1F01;
     const auto* name = reinterpret_cast<const char*>(getString(GlRenderer));
-    if (name == nullptr) {
-        return false;
-    }
-    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"}) {
-        if (std::strstr(name, software) != nullptr) {
-            return true;
-        }
-    }
-    return false;
+    return name != nullptr && softwareGlRenderer(name);
+}
+
+// SDL's software renderer on the window's own pixels (MIT-SHM on X11), not on a texture of a
+// software OpenGL, which SDL would otherwise take for accelerated.
+SDL_Renderer* createWindowPixelsRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 #endif
 
@@ -71,15 +70,23 @@ bool drawsWithSoftwareGl(SDL_Renderer* renderer) {
 // samples a texture several times slower than SDL's copy loops and hands the window over by
 // one more full-size copy: in a 480 x 853 window a frame costs about a quarter of the CPU.
 SDL_Renderer* createRenderer(SDL_Window* window) {
+#ifndef __EMSCRIPTEN__
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+#ifdef __linux__
+    // With no GPU device at all the OpenGL can only be a software one: opening it (the driver
+    // and LLVM, loaded and started) only to read its name would hold the first picture back by
+    // most of a tenth of a second.
+    if (!driverChosen && !gpuDeviceIn("/dev")) {
+        return createWindowPixelsRenderer(window);
+    }
+#endif
+#endif
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
 #ifndef __EMSCRIPTEN__
-    if (renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
-        drawsWithSoftwareGl(renderer)) {
+    if (renderer != nullptr && !driverChosen && drawsWithSoftwareGl(renderer)) {
         SDL_DestroyRenderer(renderer);
-        // The window's own pixels (MIT-SHM on X11), not a texture of the software OpenGL.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = nullptr;
+        return createWindowPixelsRenderer(window);
     }
 #endif
     if (renderer == nullptr) {
