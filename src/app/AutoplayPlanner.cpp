@@ -5,6 +5,7 @@
 #include "player/DragSteering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -26,6 +27,20 @@ constexpr float BelowTarget = 4.5f;
 constexpr int Directions = 16;
 constexpr int Samples = 5;
 constexpr int FramesPerAim = 90;
+
+// The unit steps of the compass the planner tries, worked out once rather than every frame.
+const std::array<engine::Vec2, Directions>& compass() {
+    static const std::array<engine::Vec2, Directions> steps = [] {
+        std::array<engine::Vec2, Directions> unit{};
+        for (int d = 0; d < Directions; ++d) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(d) / Directions;
+            unit[static_cast<std::size_t>(d)] = {engine::portable::cos(angle),
+                                                 engine::portable::sin(angle)};
+        }
+        return unit;
+    }();
+    return steps;
+}
 
 // The session pans the camera to this share of the helicopter's x, so the helicopter's
 // sideways move over the ground is its own plus the camera's.
@@ -147,10 +162,9 @@ engine::Vec2 AutoplayPlanner::decide(engine::Vec2 player, const AutoplaySight& s
     for (int i = 0; i <= Directions * 2; ++i) {
         engine::Vec2 v;
         if (i > 0) {
-            const float angle =
-                2 * std::numbers::pi_v<float> * static_cast<float>(i % Directions) / Directions;
+            const engine::Vec2 unit = compass()[static_cast<std::size_t>(i % Directions)];
             const float speed = i > Directions ? skill_.mostStep : skill_.mostStep * 0.4f;
-            v = {speed * engine::portable::cos(angle), speed * engine::portable::sin(angle)};
+            v = {speed * unit.x, speed * unit.y};
         }
         // The goal pulls on the next position only: the look-ahead is for what comes.
         const engine::Vec2 next = clampToRange(player + v);

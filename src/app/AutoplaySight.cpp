@@ -1,5 +1,6 @@
 #include "app/AutoplaySight.h"
 
+#include "engine/BehaviourKind.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -53,6 +54,8 @@ void AutoplaySight::look(engine::Scene& scene, float cameraY, const engine::Coll
     targets_.clear();
     pickups_.clear();
     ++look_;
+    // Medals are few and far between: while there is none, no object is asked for one.
+    medalsAround_ = scene.liveCount(engine::BehaviourKind::numberFor<game::BonusController>()) != 0;
     // The interface's canvases hold nothing of the play area.
     engine::GameObject& root = scene.root();
     for (std::size_t i = 0; i < root.childCount(); ++i) {
@@ -78,7 +81,8 @@ void AutoplaySight::visit(engine::GameObject& object, float cameraY) {
                 targets_.push_back(seen);
             }
         }
-    } else if (object.compareTag("Item") || object.getComponent<game::BonusController>()) {
+    } else if (object.compareTag("Item") ||
+               (medalsAround_ && object.getComponent<game::BonusController>() != nullptr)) {
         pickups_.push_back(sight(object, cameraY, colliderRadius(object)));
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) {

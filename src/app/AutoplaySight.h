@@ -51,6 +51,7 @@ class AutoplaySight {
     std::vector<Sighting> targets_;
     std::vector<Sighting> pickups_;
     const engine::Collider* player_ = nullptr;
+    bool medalsAround_ = false;
     // Motion is told from the look before.
     std::vector<Seen> seen_;
     // Handle slots a game uses at its busiest, with room (under 900 in a whole game).

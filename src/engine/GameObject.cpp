@@ -24,6 +24,9 @@ void GameObject::refreshActiveInTree() {
         return;
     }
     activeInTree_ = active;
+    if (active) {
+        scene_->becameActive();
+    }
     for (const auto& child : children_) {
         child->refreshActiveInTree();
     }

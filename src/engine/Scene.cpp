@@ -168,7 +168,12 @@ void Scene::populate(const Template& sceneTemplate) {
 void Scene::attached(Behaviour& behaviour) {
     behaviour.listIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
+    if (behaviour.kind() >= liveByKind_.size()) {
+        liveByKind_.resize(std::max<std::size_t>(behaviour.kind(), BehaviourKind::count()) + 1);
+    }
+    ++liveByKind_[behaviour.kind()];
     unstarted_.push_back(&behaviour);
+    ++startable_;
     uiOrder_.behaviourChanged(behaviour);
     if (!creatingFrom_.empty()) {
         creating_.push_back(&behaviour);
@@ -225,6 +230,12 @@ std::vector<GameObject*> Scene::findWithTag(std::string_view tag) {
 // Behaviours created during this phase start in it too; ones on inactive objects wait.
 void Scene::runStarts() {
     for (int pass = 0; pass < 16 && !unstarted_.empty(); ++pass) {
+        // Nothing attached or made active since the last pass began: every waiting behaviour
+        // is still on an inactive object, and this pass would start none.
+        if (startable_ == startableAtLastPass_) {
+            break;
+        }
+        startableAtLastPass_ = startable_;
         // Swapping keeps both lists' memory from frame to frame.
         std::vector<Ref<Behaviour>>& batch = startBatch_;
         batch.clear();
@@ -269,6 +280,7 @@ void Scene::retire(Behaviour& b) {
     sequences_.stopAll(b);
     uiOrder_.behaviourChanged(b);
     behaviours_[b.listIndex_] = nullptr;
+    --liveByKind_[b.kind()];
     firstVacancy_ = std::min(firstVacancy_, b.listIndex_);
 }
 

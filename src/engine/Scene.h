@@ -41,6 +41,8 @@ class Scene {
     GameObject& root() { return *root_; }
     // The interface's objects in draw order, kept between frames.
     UiOrder& uiOrder() { return uiOrder_; }
+    // An object became active in the hierarchy.
+    void becameActive() { ++startable_; }
     // The children or the active flag of the object changed.
     void treeChanged(const GameObject& at) { uiOrder_.changedAt(at); }
 
@@ -60,6 +62,11 @@ class Scene {
     // a path "A/B" looks up B under the first top-level A.
     GameObject* find(std::string_view nameOrPath);
     std::vector<GameObject*> findWithTag(std::string_view tag);
+    // How many behaviours of exactly this class (a BehaviourKind number) the scene holds, the
+    // ones waiting for removal among them: a search for a rare, final class can stop at 0.
+    std::uint32_t liveCount(std::uint32_t kind) const {
+        return kind < liveByKind_.size() ? liveByKind_[kind] : 0;
+    }
 
     // Frame phases, in the order the engine calls them.
     void runStarts();
@@ -97,10 +104,15 @@ class Scene {
     std::set<std::string, std::less<>> objectNames_;
     std::unique_ptr<GameObject> root_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<std::uint32_t> liveByKind_;
     // The first place in behaviours_ that a removal emptied this frame.
     static constexpr std::size_t NoVacancy = static_cast<std::size_t>(-1);
     std::size_t firstVacancy_ = NoVacancy;
     std::vector<Ref<Behaviour>> unstarted_;
+    // Counts what may let a waiting behaviour start (an attach, an object becoming active),
+    // and its value when the last pass of starts began.
+    std::uint64_t startable_ = 1;
+    std::uint64_t startableAtLastPass_ = 0;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Behaviour>> doomedBehaviours_;
     // Scratch lists of the phases, kept so that their memory is reused.

@@ -5,7 +5,8 @@
 namespace game {
 
 // The bonus medal: 500 points and a medal for the tally when the helicopter touches it.
-class BonusController : public engine::Behaviour {
+// Final, so that a count of its own class counts every medal (see AutoplaySight).
+class BonusController final : public engine::Behaviour {
   public:
     void onUpdate() override;
     void onContact(engine::GameObject& other) override;

@@ -147,6 +147,17 @@ TEST_F(FrameContract, InactiveObjectsGetNoStepsAndNoContacts) {
     headless.frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"probe.created", "probe.start", "probe.update"}));
     EXPECT_EQ(t.touched, (std::vector<std::string>{"Child"}));
+
+    // Moved out from under an inactive parent, after frames in which nothing else happened.
+    GameObject& hidden = scene.createObject("Hidden");
+    hidden.setActive(false);
+    GameObject& moved = scene.createObject("Moved", &hidden);
+    moved.addComponent<Probe>().label = "moved";
+    headless.frames(3);
+    moved.setParent(nullptr, true);
+    journal.clear();
+    headless.frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"moved.start", "probe.update", "moved.update"}));
 }
 
 TEST_F(FrameContract, ContactBeginsOncePerOverlapToBothSides) {

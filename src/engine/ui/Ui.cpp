@@ -28,7 +28,11 @@ GameObject* controlAt(Scene& scene, Vec2 canvasPoint) {
 template <class T> T* lastNamed(Scene& scene, std::string_view name) {
     T* found = nullptr;
     for (GameObject* object : uiObjectsInDrawOrder(scene)) {
-        if (T* t = object->getComponent<T>(); t != nullptr && object->name() == name) {
+        // The name first: it rules out nearly every object without a component look-up.
+        if (object->name() != name) {
+            continue;
+        }
+        if (T* t = object->getComponent<T>()) {
             found = t;
         }
     }
