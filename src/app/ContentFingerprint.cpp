@@ -79,4 +79,21 @@ std::uint64_t contentFingerprint(const std::filesystem::path& folder) {
     return hash.value();
 }
 
+KeptFingerprint::KeptFingerprint(std::uint64_t value)
+    : kept_(std::make_shared<Kept>(Kept{{}, value})) {}
+
+KeptFingerprint KeptFingerprint::ofFolder(std::filesystem::path folder) {
+    KeptFingerprint print;
+    print.kept_->folder = std::move(folder);
+    print.kept_->value.reset();
+    return print;
+}
+
+std::uint64_t KeptFingerprint::value() const {
+    if (!kept_->value) {
+        kept_->value = contentFingerprint(kept_->folder);
+    }
+    return *kept_->value;
+}
+
 } // namespace app

@@ -14,7 +14,7 @@ namespace app {
 replay::Replay replayStart(const ReplayFit& fit, std::uint64_t seed) {
     replay::Replay start;
     start.gameVersion = fit.gameVersion;
-    start.contentFingerprint = fit.contentFingerprint;
+    start.contentFingerprint = fit.contentFingerprint.value();
     start.seed = seed;
     start.stage = game::LaunchOptions::current().stage;
     start.invincible = game::LaunchOptions::current().invincible;
@@ -33,7 +33,7 @@ std::string replayMismatch(const replay::Replay& replay, const ReplayFit& fit) {
     if (replay.gameVersion != fit.gameVersion) {
         return "recorded by skyrotor " + replay.gameVersion + ", this is " + fit.gameVersion;
     }
-    if (replay.contentFingerprint != fit.contentFingerprint) {
+    if (replay.contentFingerprint != fit.contentFingerprint.value()) {
         return "recorded on other content than this game's";
     }
     return {};

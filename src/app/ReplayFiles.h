@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ContentFingerprint.h"
 #include "engine/Content.h"
 #include "replay/Replay.h"
 
@@ -17,7 +18,7 @@ constexpr std::size_t MaxReplayBytes = std::size_t{256} << 20;
 // What a replay must match to be played: this game's version and its content.
 struct ReplayFit {
     std::string gameVersion;
-    std::uint64_t contentFingerprint = 0;
+    KeptFingerprint contentFingerprint;
 };
 
 // The start of a recording made by this run, before the recorder adds the engine's state.

@@ -105,8 +105,15 @@ int runWindow(const RunSettings& settings) {
 
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
+    bool shown = false;
     while (!runFinished(options, engine.clock().frame(), engine.scene()->name()) &&
            !(playback && playback->finished()) && host->step()) {
+        if (!shown) {
+            // The replays' content fingerprint reads every content file: once the first picture
+            // is up, not before it, nor at the first game, when the files may have changed.
+            settings.fit.contentFingerprint.value();
+            shown = true;
+        }
         if (!playback) {
             game::KeepFullScreenChoice(engine);
         }

@@ -95,10 +95,7 @@ int main(int argc, char** argv) {
     const auto store = app::openStore(folder, *options);
     const auto runInteractive = app::runWindow;
 #endif
-    app::ReplayFit fit{SKYROTOR_VERSION, 0};
-    if (!options->headless || !options->recordFile.empty() || !options->replayFile.empty()) {
-        fit.contentFingerprint = app::contentFingerprint(options->contentDir);
-    }
+    const app::ReplayFit fit{SKYROTOR_VERSION, app::KeptFingerprint::ofFolder(options->contentDir)};
     app::RunSettings settings{*options, content, registry, *store, *scene, fit, {}};
 #ifndef __EMSCRIPTEN__
     settings.dataFolder = folder;

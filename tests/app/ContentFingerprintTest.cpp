@@ -41,4 +41,25 @@ TEST(ContentFingerprintTest, AnInstallWithoutTheEditorsFilesHasTheSameFingerprin
     fs::remove_all(root);
 }
 
+TEST(ContentFingerprintTest, AKeptFingerprintIsTheFoldersWhenFirstAskedForAndSharedByCopies) {
+    const fs::path root = fs::path(::testing::TempDir()) / "kept-fingerprint";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const auto write = [&root](const std::string& name, const std::string& text) {
+        std::ofstream(root / name, std::ios::binary) << text;
+    };
+    write("a.json", "{}");
+    const app::KeptFingerprint kept = app::KeptFingerprint::ofFolder(root);
+    const app::KeptFingerprint copy = kept;
+    write("a.json", "{ }");
+    const auto asked = app::contentFingerprint(root);
+    EXPECT_EQ(copy.value(), asked);
+    write("b.json", "{}");
+    EXPECT_NE(app::contentFingerprint(root), asked);
+    EXPECT_EQ(kept.value(), asked) << "worked out once, for every copy";
+    EXPECT_EQ(copy.value(), asked);
+    EXPECT_EQ(app::KeptFingerprint(42).value(), 42u);
+    fs::remove_all(root);
+}
+
 } // namespace
