@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <map>
 
 namespace engine {
 
@@ -32,14 +31,17 @@ void tell(Collider& self, GameObject& other) {
 }
 } // namespace
 
+// A game names a handful of layers, and every collider made asks for its own: a short list in
+// the order first seen, searched from the front, beats a tree of strings.
 std::uint32_t ContactSystem::layerBit(const std::string& name) {
-    static std::map<std::string, std::uint32_t, std::less<>> bits;
-    auto it = bits.find(name);
-    if (it != bits.end()) {
-        return it->second;
+    static std::vector<std::string> names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) {
+            return 1u << (i % 32);
+        }
     }
-    const auto index = static_cast<std::uint32_t>(bits.size() % 32);
-    return bits[name] = 1u << index;
+    names.push_back(name);
+    return 1u << ((names.size() - 1) % 32);
 }
 
 // The scratch lists start with room for a busy stage (about 130 colliders, 60 overlaps at its
