@@ -39,7 +39,13 @@ int mixerVolume(float volume) {
 }
 } // namespace
 
-MixerAudio::MixerAudio() : generation_(Channels + 1, 0) {
+MixerAudio::MixerAudio() : generation_(Channels + 1, 0) {}
+
+void MixerAudio::open() {
+    if (tried_) {
+        return;
+    }
+    tried_ = true;
     // What the sound libraries print while they look for a device is shown only when one
     // opens; without one, the game's own line says so.
     StderrHold libraries;
@@ -102,6 +108,7 @@ int MixerAudio::startMusic(const SoundClip& clip, bool loop) {
 }
 
 AudioDevice::Voice MixerAudio::play(const SoundClip& clip, float volume, bool loop) {
+    open();
     if (!open_) {
         return 0;
     }

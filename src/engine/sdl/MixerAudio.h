@@ -14,7 +14,9 @@ namespace engine {
 // SDL_mixer's one music stream, a slot after the channels: decoding a whole compressed tune
 // when it starts would stall the frame, and no effect can keep it from starting. Effects take
 // any free channel of many; when all of them sound, the new effect is dropped rather than one
-// cut off. When no audio device can be opened the game goes on in silence.
+// cut off. The device opens when open() is called or the first sound plays, whichever comes
+// first (a sound server can take a while to answer, which the window's first picture need not
+// wait for). When no audio device can be opened the game goes on in silence.
 class MixerAudio : public AudioDevice {
   public:
     static constexpr int Channels = 64;
@@ -23,6 +25,9 @@ class MixerAudio : public AudioDevice {
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
+
+    // Opens the device, once; later calls do nothing.
+    void open();
 
     Voice play(const SoundClip& clip, float volume, bool loop) override;
     void stop(Voice voice) override;
@@ -40,6 +45,7 @@ class MixerAudio : public AudioDevice {
     int startMusic(const SoundClip& clip, bool loop);
     void setChannelVolume(int channel, float volume);
 
+    bool tried_ = false;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::string, Mix_Music*> music_;

@@ -355,6 +355,8 @@ bool WindowHost::step() {
     composer_->compose(list_, display.resolutionWidth(), display.resolutionHeight(), outputW_,
                        outputH_, display.pixelScale());
     SDL_RenderPresent(renderer_);
+    // Once the first picture is up, unless a sound wanted the device sooner.
+    audio_.open();
     return true;
 }
 
