@@ -69,7 +69,12 @@ TEST_F(StderrHoldTest, NoSoundDeviceIsTheGamesOneLine) {
     // A device that cannot exist, so that the sound library fails as on a machine without one.
     ::setenv("SDL_AUDIODRIVER", "alsa", 1);
     ::setenv("AUDIODEV", "skyrotor-no-such-device", 1);
-    { engine::MixerAudio audio; }
+    {
+        engine::MixerAudio audio;
+        EXPECT_EQ(written(), "") << "the device is not opened before it is wanted";
+        audio.open();
+        audio.open();
+    }
     const std::string text = written();
     EXPECT_EQ(text.rfind("no sound: ", 0), 0u) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
