@@ -1,5 +1,6 @@
 #include "engine/sdl/RendererChoice.h"
 
+#include <initializer_list>
 #include <string>
 #include <system_error>
 
@@ -15,19 +16,26 @@ bool softwareGlRenderer(std::string_view name) {
     return false;
 }
 
-bool gpuDeviceIn(const std::filesystem::path& devices) {
+namespace {
+bool entryNamed(const std::filesystem::path& folder,
+                std::initializer_list<std::string_view> prefixes) {
     std::error_code error;
-    if (std::filesystem::exists(devices / "nvidiactl", error)) {
-        return true;
-    }
-    for (std::filesystem::directory_iterator it(devices / "dri", error), end; !error && it != end;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.starts_with("card") || name.starts_with("renderD")) {
-            return true;
+        for (std::string_view prefix : prefixes) {
+            if (name.starts_with(prefix)) {
+                return true;
+            }
         }
     }
     return false;
+}
+} // namespace
+
+bool gpuDeviceIn(const std::filesystem::path& devices) {
+    return entryNamed(devices / "dri", {"card", "renderD"}) ||
+           entryNamed(devices, {"nvidia", "dxg", "mali", "kgsl", "pvr", "galcore"});
 }
 
 } // namespace engine

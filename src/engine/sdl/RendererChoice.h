@@ -10,8 +10,9 @@ namespace engine {
 bool softwareGlRenderer(std::string_view name);
 
 // Whether the device folder (/dev on Linux) holds a node a GPU driver draws through: the
-// kernel's DRM nodes (dri/card*, dri/renderD*), which every Mesa hardware driver opens, or
-// NVIDIA's own (nvidiactl). Without one, any OpenGL this machine offers runs on the processor.
+// kernel's DRM nodes (dri/card*, dri/renderD*), which every Mesa hardware driver opens,
+// NVIDIA's (nvidia*), WSL's (dxg, Mesa's d3d12), or those of the vendors' own drivers on ARM
+// boards (mali*, kgsl*, pvr*, galcore). Without one, any OpenGL here runs on the processor.
 bool gpuDeviceIn(const std::filesystem::path& devices);
 
 } // namespace engine

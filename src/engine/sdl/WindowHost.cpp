@@ -72,7 +72,7 @@ SDL_Renderer* createWindowPixelsRenderer(SDL_Window* window) {
 SDL_Renderer* createRenderer(SDL_Window* window) {
 #ifndef __EMSCRIPTEN__
     const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-#ifdef __linux__
+#if defined(__linux__) && !defined(__ANDROID__)
     // With no GPU device at all the OpenGL can only be a software one: opening it (the driver
     // and LLVM, loaded and started) only to read its name would hold the first picture back by
     // most of a tenth of a second.

@@ -43,8 +43,10 @@ TEST(RendererChoiceTest, FindsAGpuOnlyByItsDeviceNodes) {
         {"a dri folder without nodes", {"dri/", "dri/by-path/"}, false},
         {"a render node", {"dri/", "dri/by-path/", "dri/renderD128"}, true},
         {"a card node", {"dri/", "dri/card0"}, true},
-        {"NVIDIA's control node", {"nvidiactl", "nvidia0"}, true},
-        {"other devices named alike", {"card0", "renderD128", "nvidia-caps/"}, false},
+        {"NVIDIA's nodes", {"nvidiactl", "nvidia0"}, true},
+        {"WSL's GPU", {"dxg"}, true},
+        {"an ARM board's Mali", {"mali0"}, true},
+        {"DRM names outside dri", {"card0", "renderD128", "drm_dp_aux0"}, false},
     };
     for (const Case& c : cases) {
         fs::remove_all(root);
