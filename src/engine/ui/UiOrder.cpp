@@ -45,6 +45,9 @@ void UiOrder::changedAt(const GameObject& object) {
 }
 
 void UiOrder::behaviourChanged(const Behaviour& b) {
+    if (stale_) {
+        return;
+    }
     const std::uint32_t kind = b.kind();
     if (BehaviourKind::is<UiRect>(b, kind) || BehaviourKind::is<Button>(b, kind) ||
         BehaviourKind::is<Slider>(b, kind) || BehaviourKind::is<Image>(b, kind)) {
