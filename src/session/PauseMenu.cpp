@@ -97,24 +97,27 @@ void PauseMenu::showPanel(const engine::Ref<engine::GameObject>& panel, bool sho
     }
 }
 
+// The leave question in place of the pause panel, or back; the focus on the shown one's
+// first button.
+void PauseMenu::askToLeave(bool asking) {
+    _isAskingToLeave = asking;
+    showPanel(asking ? _pausePanel : _leavePanel, false);
+    showPanel(asking ? _leavePanel : _pausePanel, true);
+    engine().ui().focusFirst(scene());
+}
+
 void PauseMenu::ClickTitle() {
     if (!_isPaused || _isAskingToLeave) {
         return;
     }
-    _isAskingToLeave = true;
-    showPanel(_pausePanel, false);
-    showPanel(_leavePanel, true);
-    engine().ui().focusFirst(scene());
+    askToLeave(true);
 }
 
 void PauseMenu::ClickStay() {
     if (!_isAskingToLeave) {
         return;
     }
-    _isAskingToLeave = false;
-    showPanel(_leavePanel, false);
-    showPanel(_pausePanel, true);
-    engine().ui().focusFirst(scene());
+    askToLeave(false);
 }
 
 void PauseMenu::ClickLeave() {

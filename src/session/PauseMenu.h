@@ -41,6 +41,7 @@ class PauseMenu : public engine::Behaviour {
 
     static PauseMenu* _instance;
     void showPanel(const engine::Ref<engine::GameObject>& panel, bool shown);
+    void askToLeave(bool asking);
 
     engine::Ref<engine::GameObject> _pausePanel;
     engine::Ref<engine::GameObject> _leavePanel;
